@@ -1,0 +1,25 @@
+# The standard library, fmt and the JSON header are parsed once for the whole project.
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/precompiled.cpp" CONTENT "")
+set(GLYPH_COMMON_HEADERS <algorithm> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set>
+    <string> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+add_library(precompiled OBJECT "${PROJECT_BINARY_DIR}/precompiled.cpp")
+target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+target_precompile_headers(precompiled PRIVATE ${GLYPH_COMMON_HEADERS})
+
+# glyph_library(NAME [USES target...] [PACKAGES pkg-config-name...] [EXCLUDE regex])
+# Makes a library of the sources below the present folder.
+function(glyph_library name)
+  cmake_parse_arguments(arg "" "EXCLUDE" "USES;PACKAGES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources} "${PROJECT_BINARY_DIR}/precompiled.cpp")
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${arg_USES})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  if(arg_PACKAGES)
+    pkg_check_modules(${name}_packages REQUIRED IMPORTED_TARGET ${arg_PACKAGES})
+    target_link_libraries(${name} PRIVATE PkgConfig::${name}_packages)
+  endif()
+endfunction()
