@@ -13,6 +13,9 @@ RATE = 44100
 CEILING = 0.89  # Leaves room for the overshoot of MP3 decoding.
 EAR_WINDOW = RATE // 10
 
+# Levels: for what is heard all the time, for an event of the game, and for the end of a level.
+SUBTLE, CLEAR, PROUD = -28, -23, -20
+
 
 def gain(signal, factor):
     return [sample * factor for sample in signal]
@@ -38,12 +41,6 @@ def echo(signal, delay=0.09, feedback=0.25):
     return mix(*((i * delay, gain(signal, feedback ** i)) for i in range(3)))
 
 
-def wrap(signal, length):
-    """Folds what rings on after `length` back onto the start, for a loop without a seam."""
-    size = round(length * RATE)
-    return mix((0, [0.0] * size), (0, signal[:size]), (0, signal[size:]))
-
-
 def _loudness(signal):
     """The RMS of the loudest tenth of a second, which is about how the ear judges a short sound."""
     energy = [0.0, *accumulate(sample * sample for sample in signal + [0.0] * EAR_WINDOW)]
@@ -53,12 +50,13 @@ def _loudness(signal):
 @dataclass(frozen=True)
 class Sound:
     path: str  # Under sounds/, ending in .mp3 or .wav.
-    level: float  # Loudness in dB below full scale.
+    volume: float  # The volume at which the game plays it.
+    level: float  # How loud it is to be at that volume, in dB below full scale.
     recipe: Callable[[], list]
 
     def wav(self):
         signal = self.recipe()
-        factor = min(10 ** (self.level / 20) / _loudness(signal), CEILING / max(map(abs, signal)))
+        factor = min(10 ** (self.level / 20) / self.volume / _loudness(signal), CEILING / max(map(abs, signal)))
         samples = [round(sample * factor * 32767) for sample in signal]
         buffer = io.BytesIO()
         with wave.open(buffer, "wb") as file:
