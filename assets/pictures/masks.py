@@ -1,6 +1,6 @@
 """The masks of the screen changes, the tile decay and the tutorial."""
 
-from art import circle, ellipse, group, line, mask, polar, polygon
+from art import circle, group, line, mask, polar, polygon, rect
 from art.palette import BLACK, WHITE, mix
 
 # The radius is the diagonal of the tallest screen, 320 x 570, so a disc covers it from any start.
@@ -19,8 +19,9 @@ def _decay():
     tile at any angle. The thorn points up, which is where the next tile lies at rotation 0.
     """
     rim, core, crumb = (mix(BLACK, WHITE, shown) for shown in (0.36, 0.56, 0.26))
-    thorns = [polar(0, 0, 11.5 if i % 2 else 16, 22.5 * i) for i in range(1, 16)]
-    burr = polygon([(0, -23.5), *thorns], rim, rounding=1) + circle(0, 0, 9.5, core)
+    thorns = [polar(0, 0, 11.5 if i % 2 else 15, 22.5 * i) for i in range(1, 16)]
+    burr = polygon(thorns, rim, rounding=1) + circle(0, 0, 10, core)
+    burr += polygon([(0, -23.5), (7, -5), (-7, -5)], core, rounding=1)
     crumbs = (circle(*polar(0, 0, 20.5, angle), size, crumb)
               for angle, size in ((68, 1.7), (157, 1.2), (203, 1.9), (292, 1.3)))
     return mask("pointed_infection_mask.png", 40, 40, group(burr, *crumbs, x=20, y=20, scale=1 / 1.5),
@@ -28,10 +29,10 @@ def _decay():
 
 
 def _spotlight():
-    """A hole 160 units above the centre, and chevrons that lead up to it."""
+    """A hole as high as the Find bar, 160 units above the centre, and chevrons that lead up to it."""
     chevrons = (line([(-15, y + 7), (0, y - 7), (15, y + 7)], mix(BLACK, WHITE, fade), 8)
-                for y, fade in ((-106, 0), (-84, 0), (-62, 0.2), (-40, 0.45)))
-    holes = group(ellipse(0, -160, 156, 36, BLACK), *chevrons, x=160, y=200)
+                for y, fade in ((-115, 0), (-92, 0), (-69, 0), (-46, 0.3)))
+    holes = group(rect(-157, -185, 314, 50, BLACK, 25), *chevrons, x=160, y=200)
     return mask("elipse_mask_arrows.png", 320, 400, holes, WHITE, scales=(1, 2))
 
 

@@ -2,6 +2,7 @@
 
 import importlib
 import subprocess
+import tempfile
 
 from pipeline import BuildError
 
@@ -30,4 +31,7 @@ def sound(module, path):
     wav = next(sound for sound in sounds if sound.path == path).wav()
     if path.endswith(".wav"):
         return wav
-    return _pipe(wav, ["lame", "--quiet", "-b", "96", "--resample", "44.1", "-", "-"])
+    # Only in a real file can lame note its lead-in, which decoders then skip: a tap sounds at once.
+    with tempfile.NamedTemporaryFile(suffix=".mp3") as file:
+        _pipe(wav, ["lame", "--quiet", "-b", "96", "--resample", "44.1", "-", file.name])
+        return file.read()
