@@ -41,7 +41,7 @@ def house_ad():
     drawing += text(150, 146, "Show Glyph Tumble to a friend", 17, CREAM, fit=280)
     drawing += group(plate(170, 46, AMBER, "Learn more"), x=65, y=178)
     drawing += sparkle(34, 200, 13) + sparkle(266, 200, 13)
-    return drawing + rect(2, 2, 296, 246, "none", stroke=WHITE, stroke_width=4)
+    return drawing + rect(2, 2, 296, 246, "none", stroke=WHITE, stroke_width=4, stroke_linejoin="miter")
 
 
 def pictures():

@@ -35,7 +35,8 @@ TEST_F(Account, OutlivesARestartWithNoSecretInTheClear) {
 TEST_F(Account, LevelsFollowTheCurveAndStayAheadOfThePlayer) {
     const Json me = signUp();
     const Json levels = ask("sync_user", {{"current_level", "70"}, {"coins", "0"}})["scenarios"];
-    EXPECT_THAT(server->progress(me["id"]), Optional(testing::FieldsAre(70, me["coins"].get<int>())));
+    EXPECT_THAT(server->progress(me["id"]),
+                testing::Optional(testing::FieldsAre(70, me["coins"].get<int>())));
     EXPECT_EQ(levels.size(), 170);
 
     const struct {
@@ -77,7 +78,9 @@ TEST_F(Account, LogsInByNameOrAddressOnceAPasswordIsSet) {
 }
 
 TEST_F(Account, SignUpByAddressMakesOnePlayerAndGuardsIt) {
-    const auto form = [](const std::string& typed) { return Query{{"email", "a@b.invalid"}, {"password", typed}}; };
+    const auto form = [](const std::string& typed) {
+        return Query{{"email", "a@b.invalid"}, {"password", typed}};
+    };
     EXPECT_EQ(refusal("user_login_or_create_email", form("YWI=")), "That password is too short");
     refusal("reset_password", {{"email", "a@b.invalid"}}); // the refused sign-up left nobody behind
 
@@ -110,7 +113,8 @@ TEST_F(Account, StoresSettingsAndRefusesBadOnes) {
 
     for (const char* name : {"amberotter", "ab", "a@b.invalid", "123456789012345678901"})
         refusal("set_username", {{"username", name}});
-    for (const char* email : {"", "nobody", "amberotter@example.invalid"}) refusal("set_email", {{"email", email}});
+    for (const char* email : {"", "nobody", "amberotter@example.invalid"})
+        refusal("set_email", {{"email", email}});
     refusal("toggle_notifications", {{"allow", "1x"}});
     EXPECT_NE(signUp()["username"], next_name);
 }

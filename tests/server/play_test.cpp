@@ -7,7 +7,9 @@ class Play : public Served {
 protected:
     int coinsGained() const { return user()["coins"].get<int>() - me["coins"].get<int>(); }
     Json record(const std::string& match) const { return user()["matches"].at(match); }
-    std::string newMatch() const { return ask("create_match", {{"mode", "computer"}})["cur_match_id"].dump(); }
+    std::string newMatch() const {
+        return ask("create_match", {{"mode", "computer"}})["cur_match_id"].dump();
+    }
 
     const Json me = signUp();
 };
@@ -27,12 +29,14 @@ TEST_F(Play, APurchaseIsCreditedOnce) {
     const Json bundle = ask("inapp_purchase", {{"product_id", "5ppcats_p"}, {"transaction_id", "t2"}});
     const std::set<int> unlocked = bundle["userdata"]["category_ids"];
     EXPECT_EQ(bundle["user"]["bundle_categories"].size(), 5);
-    for (const Json& category : bundle["user"]["bundle_categories"]) EXPECT_TRUE(unlocked.contains(category["id"]));
+    for (const Json& category : bundle["user"]["bundle_categories"])
+        EXPECT_TRUE(unlocked.contains(category["id"]));
 }
 
 TEST_F(Play, ACategoryIsPaidForOnceAndNeverOnCredit) {
     for (const char* id : {"5", "5", "1"})
-        EXPECT_EQ(ask("unlock_category", {{"category_id", id}})["categories"], ask("categories")["categories"]);
+        EXPECT_EQ(ask("unlock_category", {{"category_id", id}})["categories"],
+                  ask("categories")["categories"]);
     EXPECT_EQ(refusal("unlock_category", {{"category_id", "10"}}), "You do not have enough coins");
     EXPECT_EQ(refusal("unlock_category", {{"category_id", "77"}}), "Category not found");
     EXPECT_EQ(coinsGained(), -5);
@@ -62,7 +66,8 @@ TEST_F(Play, AMatchRunsItsThreeGamesAndPaysOnce) {
         EXPECT_TRUE(decided["summary"].back().contains("phrase"));
     }
     EXPECT_EQ(refusal("create_game", next_game), "That match is over");
-    EXPECT_EQ(coinsGained(), record(match)["match"]["bonus_coins"].get<int>() - 1 - locked["cost"].get<int>());
+    EXPECT_EQ(coinsGained(),
+              record(match)["match"]["bonus_coins"].get<int>() - 1 - locked["cost"].get<int>());
 }
 
 TEST_F(Play, OnlyItsOwnerTouchesAMatch) {
@@ -106,7 +111,8 @@ TEST_F(Play, LeaderboardsPageInRankOrder) {
 TEST_F(Play, AWinLeavesTheDayAndThenTheWeek) {
     for (const std::size_t ranges_with_a_win : {3, 2, 1}) {
         const Json bests = ask("user_bests")["bests"];
-        EXPECT_EQ(std::count_if(bests.begin(), bests.end(), [](const Json& best) { return best["name"] == "match_wins"; }),
+        EXPECT_EQ(std::count_if(bests.begin(), bests.end(),
+                                [](const Json& best) { return best["name"] == "match_wins"; }),
                   ranges_with_a_win);
         now += 4 * 86'400;
     }

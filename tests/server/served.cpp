@@ -70,7 +70,8 @@ std::string Served::address(const std::string& action, Query query) const {
 
 Json Served::send(const std::string& action, const Query& query) const {
     const Fetched reply = fetch(address(action, query));
-    if (reply.status != 200) throw std::runtime_error(fmt::format("{}: {} {}", action, reply.status, reply.body));
+    if (reply.status != 200)
+        throw std::runtime_error(fmt::format("{}: {} {}", action, reply.status, reply.body));
     return Json::parse(reply.body);
 }
 

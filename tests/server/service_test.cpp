@@ -55,14 +55,18 @@ TEST_F(Service, KeepsCountsAndLongErrorReportsWithoutAToken) {
     EXPECT_EQ(server->counter("share"), 1);
 
     const std::string last_exchange(60'000, '"');
-    ask("report_error", {{"error", "50% ?"}, {"traceback", "a\nb"}, {"filename", last_exchange}, {"line", "-1"}});
-    EXPECT_THAT(server->errorReports(), ElementsAre(testing::FieldsAre("50% ?", "a\nb", last_exchange, "-1")));
+    ask("report_error",
+        {{"error", "50% ?"}, {"traceback", "a\nb"}, {"filename", last_exchange}, {"line", "-1"}});
+    EXPECT_THAT(server->errorReports(),
+                testing::ElementsAre(testing::FieldsAre("50% ?", "a\nb", last_exchange, "-1")));
 }
 
 TEST_F(Service, AnswersManyAtOnce) {
     std::vector<std::future<Json>> replies;
     for (int i = 0; i < 24; ++i)
-        replies.push_back(std::async(std::launch::async, [this] { return ask("genlog", {{"bin", "burst"}}); }));
+        replies.push_back(std::async(std::launch::async, [this] {
+            return ask("genlog", {{"bin", "burst"}});
+        }));
     for (auto& reply : replies) reply.get();
     EXPECT_EQ(server->counter("burst"), 24);
 }
@@ -94,8 +98,9 @@ TEST_F(Service, HouseAdLeadsToThisRunsPort) {
 }
 
 TEST_F(Service, ServesPagesWhoseLinksWork) {
-    for (const char* path : {"", "howto", "install", "faq", "news", "store/apple", "store/android", "store/premium",
-                             "support/anonymous_requests/new?email=%3cscript%3e&ticket[fields][1]=x"}) {
+    for (const char* path :
+         {"", "howto", "install", "faq", "news", "store/apple", "store/android", "store/premium",
+          "support/anonymous_requests/new?email=%3cscript%3e&ticket[fields][1]=x"}) {
         const Fetched page = fetch(site() + path);
         EXPECT_EQ(page.status, 200) << path;
         EXPECT_THAT(page.content_type, StartsWith("text/html"));
@@ -109,8 +114,9 @@ TEST_F(Service, ServesAPortraitForDigitsOnly) {
     std::set<std::string> portraits;
     for (int id = 1; id <= 6; ++id)
         portraits.insert(fetch(fmt::format("{}pictures/10000000000000{}/picture", site(), id)).body);
-    EXPECT_THAT(portraits, AllOf(testing::SizeIs(6), Each(StartsWith("\xff\xd8"))));
-    for (const char* path : {"pictures/picture", "pictures//picture", "pictures/..%2f..%2fwords2.txt/picture"})
+    EXPECT_THAT(portraits, testing::AllOf(testing::SizeIs(6), testing::Each(StartsWith("\xff\xd8"))));
+    for (const char* path :
+         {"pictures/picture", "pictures//picture", "pictures/..%2f..%2fwords2.txt/picture"})
         EXPECT_EQ(fetch(site() + path).status, 404) << path;
 }
 
