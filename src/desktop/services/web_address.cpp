@@ -1,0 +1,67 @@
+#include "desktop/services/web_address.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <curl/curl.h>
+#include <memory>
+
+namespace glyph::desktop {
+namespace {
+
+class Address {
+public:
+    /// Setting a relative CURLUPART_URL resolves it against the address held.
+    bool set(CURLUPart part, const std::string& value, unsigned flags = 0) {
+        return curl_url_set(handle_.get(), part, value.c_str(), flags) == CURLUE_OK;
+    }
+
+    std::optional<std::string> get(CURLUPart part, unsigned flags = 0) const {
+        char* value = nullptr;
+        if (curl_url_get(handle_.get(), part, &value, flags) != CURLUE_OK) return std::nullopt;
+        const std::unique_ptr<char, decltype(&curl_free)> owned(value, curl_free);
+        return value;
+    }
+
+private:
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle_{curl_url(), curl_url_cleanup};
+};
+
+} // namespace
+
+std::string schemeOf(std::string_view address) {
+    std::string scheme;
+    for (const unsigned char letter : address) {
+        if (letter == ':') return scheme;
+        const bool follows = std::isdigit(letter) || letter == '+' || letter == '-' || letter == '.';
+        if (!std::isalpha(letter) && (scheme.empty() || !follows)) break;
+        scheme += static_cast<char>(std::tolower(letter));
+    }
+    return {};
+}
+
+std::optional<std::string> resolveAddress(const std::string& base, const std::string& link) {
+    if (!schemeOf(link).empty()) return link;
+    Address address;
+    if (!address.set(CURLUPART_URL, base) || !address.set(CURLUPART_URL, link, CURLU_ALLOW_SPACE))
+        return std::nullopt;
+    return address.get(CURLUPART_URL);
+}
+
+std::string folderAddress(const std::filesystem::path& folder) {
+    Address address;
+    address.set(CURLUPART_URL, "file:///");
+    address.set(CURLUPART_PATH, folder / "", CURLU_URLENCODE);
+    return address.get(CURLUPART_URL).value_or("");
+}
+
+std::optional<std::string> nameInFolder(const std::filesystem::path& folder, const std::string& fileAddress) {
+    Address address;
+    if (!address.set(CURLUPART_URL, fileAddress)) return std::nullopt;
+    const auto path = address.get(CURLUPART_PATH, CURLU_URLDECODE);
+    if (!path) return std::nullopt;
+    const auto name = std::filesystem::path(*path).lexically_normal().lexically_relative(folder);
+    if (name.empty() || *name.begin() == "..") return std::nullopt;
+    return name;
+}
+
+} // namespace glyph::desktop
