@@ -24,7 +24,8 @@ class InputField : public TextField {
 public:
     enum class Lines { one, many };
 
-    static Ref<InputField> make(Display& display, std::shared_ptr<Keyboard> keyboard, Size frame, Lines lines);
+    static Ref<InputField> make(Display& display, std::shared_ptr<Keyboard> keyboard, Size frame,
+                                Lines lines);
     InputField(std::shared_ptr<Keyboard> keyboard, Size frame, Lines lines);
 
     void refresh() override;

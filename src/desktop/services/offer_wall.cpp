@@ -15,10 +15,11 @@ public:
     }
 
     void launch() override {
-        showSheet(engine_, {.notice = "SIMULATED OFFER WALL",
-                            .title = "No offers",
-                            .message = "No advertiser is connected on this computer, so there is nothing to earn.",
-                            .buttons = {{.label = "Close", .primary = true}}});
+        showSheet(engine_,
+                  {.notice = "SIMULATED OFFER WALL",
+                   .title = "No offers",
+                   .message = "No advertiser is connected on this computer, so there is nothing to earn.",
+                   .buttons = {{.label = "Close", .primary = true}}});
     }
 
 private:

@@ -43,7 +43,8 @@ Ref<PageView> PageView::make(Engine& engine, Size frame, WebPopupOptions options
 }
 
 std::optional<std::filesystem::path> PageView::baseFolder() const {
-    const auto inside = options_.baseFolder ? engine_.files.pathFor(*options_.baseFolder, "page") : std::nullopt;
+    const auto inside =
+        options_.baseFolder ? engine_.files.pathFor(*options_.baseFolder, "page") : std::nullopt;
     if (!inside) return std::nullopt;
     return std::filesystem::absolute(*inside).lexically_normal().parent_path();
 }
@@ -131,10 +132,12 @@ Ref<Group> PageView::drawLine(const PageLine& line) {
     auto row = display().newGroup();
     row->y = line.top + line.height / 2;
     for (const auto& [run, left, extent] : line.pieces) {
-        auto label = row->insert(display().newText(run.text, 0, 0, {.font = fontOf(run), .size = line.fontSize}));
+        auto label =
+            row->insert(display().newText(run.text, 0, 0, {.font = fontOf(run), .size = line.fontSize}));
         label->place(Anchor::CenterLeft, left, 0);
         label->fill = run.link ? linkColor : textColor;
-        if (run.link) row->insert(display().newRect(left + extent / 2, line.fontSize / 2, extent, 1, linkColor));
+        if (run.link)
+            row->insert(display().newRect(left + extent / 2, line.fontSize / 2, extent, 1, linkColor));
     }
     return row;
 }
@@ -145,7 +148,8 @@ void PageView::drag(const TouchEvent& touch) {
         scrollAtTouch_ = scroll_;
     }
     if (touch.phase != Phase::moved || display().focus() != touch.target) return;
-    const double moved = contentToLocal({touch.x, touch.y}).y - contentToLocal({touch.xStart, touch.yStart}).y;
+    const double moved =
+        contentToLocal({touch.x, touch.y}).y - contentToLocal({touch.xStart, touch.yStart}).y;
     scrollTo(scrollAtTouch_ - moved);
 }
 
@@ -155,7 +159,8 @@ void PageView::tapAt(Point content) {
     for (const auto& [number, row] : rows_) {
         const PageLine& line = layout_->lines()[number];
         for (const auto& [run, left, extent] : line.pieces)
-            if (run.link && Bounds{left - reach, line.top, left + extent + reach, line.bottom()}.contains(point))
+            if (run.link &&
+                Bounds{left - reach, line.top, left + extent + reach, line.bottom()}.contains(point))
                 return follow(address_, *run.link);
     }
 }

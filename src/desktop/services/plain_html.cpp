@@ -15,8 +15,8 @@ constexpr std::string_view blanks = " \t\r\n\f";
 
 constexpr std::string_view keptTags[] = {"a",  "b",  "strong", "br", "img", "p",  "div", "ul",
                                          "ol", "li", "h1",     "h2", "h3",  "h4", "h5",  "h6"};
-constexpr std::string_view blockTags[] = {"article", "aside",  "blockquote", "center", "dd",   "dt",
-                                          "figure",  "footer", "form",       "header", "hr",   "main",
+constexpr std::string_view blockTags[] = {"article", "aside",  "blockquote", "center", "dd", "dt",
+                                          "figure",  "footer", "form",       "header", "hr", "main",
                                           "nav",     "pre",    "section",    "table",  "tr"};
 /// Their content is not for the reader.
 constexpr std::string_view hiddenTags[] = {"script", "style", "title", "template", "svg", "select", "iframe"};

@@ -32,7 +32,8 @@ Ref<Text> paragraph(Display& display, const std::string& text, std::string_view 
     if (shown.size() < whole.size()) shown += "…";
 
     auto label = display.newText(
-        shown, 0, 0, {.font = std::string(font), .size = size, .width = sheetBodyWidth, .align = Align::center});
+        shown, 0, 0,
+        {.font = std::string(font), .size = size, .width = sheetBodyWidth, .align = Align::center});
     label->fill = color;
     if (label->height() > tallest) label->boxHeight = tallest;
     return label;

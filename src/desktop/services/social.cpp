@@ -39,7 +39,8 @@ json graphError(int code, const char* message) {
 
 json graphReply(const std::string& path) {
     if (path == "me") return {{"id", player.id}, {"name", player.name}, {"email", "sam@example.invalid"}};
-    if (path != "me/friends") return graphError(unsupportedRequest, "The simulated network has no such request");
+    if (path != "me/friends")
+        return graphError(unsupportedRequest, "The simulated network has no such request");
     json list = json::array();
     for (const Person& person : friends) {
         list.push_back({{"id", person.id}, {"name", person.name}});
@@ -105,7 +106,8 @@ public:
 
     void request(const std::string& path, const std::string&, const SocialParams&) override {
         const bool valid = loginTime_ && engine_.device.clock() - *loginTime_ < tokenLifetime;
-        const json reply = valid ? graphReply(path) : graphError(invalidToken, "The access token is not valid");
+        const json reply =
+            valid ? graphReply(path) : graphError(invalidToken, "The access token is not valid");
         report({.type = Type::request, .response = reply.dump()});
     }
 

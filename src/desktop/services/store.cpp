@@ -22,7 +22,7 @@ constexpr Listing catalogue[] = {
     {"10psc", "10 Coins", "A handful of coins", "0.99"},
     {"60psc", "60 Coins", "A bag of coins", "4.99"},
     {"300psc", "300 Coins", "A chest of coins", "19.99"},
-    {"5ppcats_p", "Category Bundle", "Today's five categories", "1.99"},
+    {"5ppcats_p", "Category Bundle", "Today's five categories", "2.99"},
 };
 
 std::optional<StoreProduct> findProduct(const std::string& id) {
@@ -95,7 +95,8 @@ public:
     explicit SimulatedStore(Engine& engine) : engine_(engine) {}
 
     bool offers(StoreKind kind) const override {
-        return kind == (engine_.device.info().platformName == "Android" ? StoreKind::google : StoreKind::apple);
+        return kind ==
+               (engine_.device.info().platformName == "Android" ? StoreKind::google : StoreKind::apple);
     }
 
     void init(StoreKind, StoreListener listener) override {

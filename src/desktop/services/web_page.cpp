@@ -40,7 +40,8 @@ public:
     // The depth is bounded by the number of tags that plainHtml lets through.
     void read(const GumboNode& node, const Context& context) {
         if (node.type == GUMBO_NODE_ELEMENT) readElement(node.v.element, context);
-        if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE) add(node.v.text.text, context);
+        if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE)
+            add(node.v.text.text, context);
     }
 
 private:
@@ -55,9 +56,7 @@ private:
         case GUMBO_TAG_A: context.link = linkOf(element); break;
         case GUMBO_TAG_B:
         case GUMBO_TAG_STRONG: context.bold = true; break;
-        default:
-            block = true;
-            enterBlock(element.tag, context, itemNumber);
+        default: block = true; enterBlock(element.tag, context, itemNumber);
         }
         for (unsigned i = 0; i < element.children.length; ++i)
             read(*static_cast<const GumboNode*>(element.children.data[i]), context);
@@ -81,7 +80,8 @@ private:
 
     /// Pictures are not fetched. One that is a link must still leave something to tap.
     void addPicture(const std::string& description, const Context& context) {
-        if (!description.empty() || context.link) add(description.empty() ? "[picture]" : description, context);
+        if (!description.empty() || context.link)
+            add(description.empty() ? "[picture]" : description, context);
     }
 
     void add(std::string_view text, const Context& context) {
@@ -95,7 +95,8 @@ private:
 
     TextRun& runFor(const Context& context) {
         if (pending_ != Break::none)
-            page.push_back({context.kind, context.indented, std::exchange(marker_, ""), pending_ == Break::line});
+            page.push_back(
+                {context.kind, context.indented, std::exchange(marker_, ""), pending_ == Break::line});
         pending_ = Break::none;
         std::vector<TextRun>& runs = page.back().runs;
         if (runs.empty() || runs.back().bold != context.bold || runs.back().link != context.link)
