@@ -36,7 +36,8 @@ void tapButtonize(App& app, const Ref<ButtonObject>& button, Task onTap = {});
 void makeTapable(const Ref<Object>& object, Task onTap);
 
 /// The close cross, `size` high; the caller gives it its tap.
-Ref<Image> closeButton(App& app, double size = 20, const std::string& imagePath = "images/core/menu_pages/menu_popup_close.png");
+Ref<Image> closeButton(App& app, double size = 20,
+                       const std::string& imagePath = "images/core/menu_pages/menu_popup_close.png");
 
 /// Whether the touch lies within the bounds of the event's target.
 bool isBeingTouched(const TouchEvent& event);

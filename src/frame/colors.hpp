@@ -119,7 +119,8 @@ inline constexpr Color cl_goodbuttonstroke = palette::dark_green;
 inline constexpr Color cl_transition_color{0, 0, 0};
 
 inline constexpr Gradient cl_light_gradient{Color::from255(190, 180, 160), Color::from255(170, 150, 130)};
-inline constexpr Gradient cl_light_gradient_clear{Color::from255(20, 20, 20, 10), Color::from255(150, 150, 150, 100)};
+inline constexpr Gradient cl_light_gradient_clear{Color::from255(20, 20, 20, 10),
+                                                  Color::from255(150, 150, 150, 100)};
 inline constexpr Gradient cl_buttonbg_gradient{cl_buttonbg, Color::from255(21, 80, 135)};
 inline constexpr Gradient cl_badbuttonbg_gradient{cl_badbuttonbg, Color::from255(255, 36, 8)};
 inline constexpr Gradient cl_coolbuttonbg_gradient{cl_coolbuttonbg, Color::from255(9, 80, 135)};

@@ -55,7 +55,8 @@ void popIn(App& app, const Ref<Object>& object, Millis delay, const std::optiona
     const auto settle = [&app, object, rest, keep] {
         if (!object) return;
         keep("jiggle_out",
-             app.animations.to(object, {.time = 30ms, .xScale = rest.intended_xScale, .yScale = rest.intended_yScale}));
+             app.animations.to(
+                 object, {.time = 30ms, .xScale = rest.intended_xScale, .yScale = rest.intended_yScale}));
     };
     keep("jiggle_in", app.animations.to(object, {.time = 100ms,
                                                  .delay = delay,
@@ -75,8 +76,8 @@ Ref<Image> getSprite(App& app, const std::string& name) {
     if (record.width == 1 && record.height == 1) {
         made = app.display.newImage(file);
     } else {
-        auto sprite =
-            app.display.newSprite({file, record.width, record.height, record.numFrames, record.totalTime, record.loopParam});
+        auto sprite = app.display.newSprite(
+            {file, record.width, record.height, record.numFrames, record.totalTime, record.loopParam});
         sprite->onEnded = [sprite] { killGroup(sprite); };
         sprite->play();
         made = sprite;
@@ -96,8 +97,8 @@ Ref<Object> getLocalImage(App& app, const std::string& url, std::optional<FrameS
 Ref<Group> frameImage(App& app, const Ref<Image>& image, FrameStyle style) {
     auto group = app.display.newGroup();
     group->insert(image);
-    auto frame = group->insert(
-        app.display.newRect(image->x, image->y, image->contentWidth(), image->contentHeight(), {0, 0, 0, 0.01}));
+    auto frame = group->insert(app.display.newRect(image->x, image->y, image->contentWidth(),
+                                                   image->contentHeight(), {0, 0, 0, 0.01}));
     if (style == FrameStyle::white)
         frame->setStroke(4, cl_white);
     else
@@ -134,7 +135,8 @@ bool hasCollided(const Ref<Object>& a, const Ref<Object>& b) {
     if (!a || !b) return false;
     const Bounds first = a->contentBounds();
     const Bounds second = b->contentBounds();
-    return first.xMin <= second.xMax && second.xMin <= first.xMax && first.yMin <= second.yMax && second.yMin <= first.yMax;
+    return first.xMin <= second.xMax && second.xMin <= first.xMax && first.yMin <= second.yMax &&
+           second.yMin <= first.yMax;
 }
 
 bool hasCollidedCircle(const Ref<Object>& a, const Ref<Object>& b) {

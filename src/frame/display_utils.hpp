@@ -46,7 +46,8 @@ struct RestingScale {
 
 /// After `delay` the object turns upright, grows a tenth past its resting scale and settles. With
 /// a `pageKey` both animations are registered with the screen.
-void popIn(App& app, const Ref<Object>& object, Millis delay, const std::optional<std::string>& pageKey = std::nullopt);
+void popIn(App& app, const Ref<Object>& object, Millis delay,
+           const std::optional<std::string>& pageKey = std::nullopt);
 
 /// Which entry of the game content an object of getSprite was made from.
 struct SpriteName {
@@ -60,7 +61,8 @@ Ref<Image> getSprite(App& app, const std::string& name);
 enum class FrameStyle { black, white };
 
 /// The downloaded picture that the address names; empty when there is none.
-Ref<Object> getLocalImage(App& app, const std::string& url, std::optional<FrameStyle> frameStyle = std::nullopt);
+Ref<Object> getLocalImage(App& app, const std::string& url,
+                          std::optional<FrameStyle> frameStyle = std::nullopt);
 Ref<Group> frameImage(App& app, const Ref<Image>& image, FrameStyle style);
 /// The picture, evenly scaled to that height by a factor cut to hundredths.
 Ref<Image> iconOfHeight(App& app, const std::string& file, double height);

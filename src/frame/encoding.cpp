@@ -23,8 +23,8 @@ std::string sha1Hex(std::string_view bytes) {
 
 std::string base64url(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    static_cast<int>(bytes.size()));
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     std::ranges::replace(text, '+', '-');
     std::ranges::replace(text, '/', '_');
     return text;
@@ -33,7 +33,8 @@ std::string base64url(std::string_view bytes) {
 std::string urlEscape(std::string_view bytes) {
     std::string text;
     for (const char c : bytes) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (plain)
             text += c;
         else

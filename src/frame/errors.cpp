@@ -38,8 +38,10 @@ void handle(App& app, const std::string& error, const std::vector<std::uintptr_t
     const std::int64_t now = app.engine.device.clock();
     if (error.empty() || app.debug.debug_devmode || (lastReport && *lastReport >= now - 10)) return;
     lastReport = now;
-    const RequestParams report{
-        {"error", quoted(app, error)}, {"traceback", traceback}, {"filename", lastExchange(app)}, {"line", line}};
+    const RequestParams report{{"error", quoted(app, error)},
+                               {"traceback", traceback},
+                               {"filename", lastExchange(app)},
+                               {"line", line}};
     ExecuteServerAction(app, "api/report_error", report, ignoreReply);
 }
 

@@ -13,7 +13,8 @@ bool fxpcall(App& app, Body&& body) {
 
 /// Logs a condition with its traceback and, outside developer mode and at most once in ten seconds,
 /// reports it to the server.
-void exception_handler(App& app, const std::string& error, std::source_location where = std::source_location::current());
+void exception_handler(App& app, const std::string& error,
+                       std::source_location where = std::source_location::current());
 
 /// The same for a fault that was caught.
 void reportCaught(App& app, const std::exception& error);

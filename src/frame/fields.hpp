@@ -25,9 +25,15 @@ public:
 
     bool read(const Json& from, Json& to, const std::string&) { return to = from, true; }
     bool read(const Json& from, int& to, const std::string& path) { return take(asInt(from), to, path); }
-    bool read(const Json& from, std::int64_t& to, const std::string& path) { return take(asSeconds(from), to, path); }
-    bool read(const Json& from, double& to, const std::string& path) { return take(asNumber(from), to, path); }
-    bool read(const Json& from, std::string& to, const std::string& path) { return take(asText(from), to, path); }
+    bool read(const Json& from, std::int64_t& to, const std::string& path) {
+        return take(asSeconds(from), to, path);
+    }
+    bool read(const Json& from, double& to, const std::string& path) {
+        return take(asNumber(from), to, path);
+    }
+    bool read(const Json& from, std::string& to, const std::string& path) {
+        return take(asText(from), to, path);
+    }
     bool read(const Json& from, bool& to, const std::string& path) {
         return from.is_boolean() || asNumber(from) ? (to = asFlag(from), true) : refuse(path);
     }
@@ -54,7 +60,8 @@ public:
         to.clear();
         for (const auto& [name, element] : from.items()) {
             Key key{};
-            if (T value{}; read(Json(name), key, path) && read(element, value, path)) to[key] = std::move(value);
+            if (T value{}; read(Json(name), key, path) && read(element, value, path))
+                to[key] = std::move(value);
         }
         return true;
     }
@@ -101,7 +108,8 @@ Json writeFields(const T& value) {
             if (!written.is_null() && written != false) object[name] = std::move(written);
         });
         return object;
-    } else if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, std::string> || std::is_arithmetic_v<T>) {
+    } else if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, std::string> ||
+                         std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (requires { value.has_value(); }) {
         return value ? writeFields(*value) : Json();

@@ -128,7 +128,8 @@ std::string prettyTime(double seconds, TimeFormat format) {
 
     if (stopwatch) {
         text += number_format(takeUnits(remaining, minute), 1) + ":";
-        return text + (format == TimeFormat::stopwatch ? number_format(remaining, 2) : fmt::format("{:04.1f}", remaining));
+        return text + (format == TimeFormat::stopwatch ? number_format(remaining, 2)
+                                                       : fmt::format("{:04.1f}", remaining));
     }
     if (remaining > minute && !days) text += numberText(takeUnits(remaining, minute)) + "m";
     if (remaining > 0 && !hours) text += numberText(remaining) + "s";

@@ -77,7 +77,8 @@ void tdump(const App& app, const Json& value, std::string_view label) {
 void vdump(App& app, const Json& value) {
     double debug_offset = 10;
     const auto draw = [&](const std::string& line, double size) {
-        app.display.newText(redactText(app, line), 10, debug_offset, {.size = size})->setAnchor(Anchor::CenterLeft);
+        app.display.newText(redactText(app, line), 10, debug_offset, {.size = size})
+            ->setAnchor(Anchor::CenterLeft);
     };
     if (!value.is_structured()) return draw(textOf(value), 8);
     forEachEntry(value, [&](const std::string& line, const Json&) {
@@ -92,13 +93,15 @@ void show_position_grid(App& app) {
     const double width = gameWidth(app);
     const double height = gameHeight(app);
     const int rows = static_cast<int>(height / width * columns);
-    for (int i = 1; i < columns; ++i) app.display.newLine({width * i / columns, 0}, {width * i / columns, height});
+    for (int i = 1; i < columns; ++i)
+        app.display.newLine({width * i / columns, 0}, {width * i / columns, height});
     for (int i = 1; i < rows; ++i) app.display.newLine({0, height * i / rows}, {width, height * i / rows});
 }
 
 void sleep(double seconds) {
     const std::clock_t start = std::clock();
-    while (static_cast<double>(std::clock() - start) <= seconds * CLOCKS_PER_SEC) {}
+    while (static_cast<double>(std::clock() - start) <= seconds * CLOCKS_PER_SEC) {
+    }
 }
 
 } // namespace glyph

@@ -48,7 +48,8 @@ void refreshMemoryTexts(App& app) {
     MemoryMonitor& monitor = app.attached<MemoryMonitor>();
     const std::size_t kilobytes = app.engine.device.memoryInUse() / 1024;
     const double megabytes = static_cast<double>(app.engine.graphics.textureBytes()) / 1e6;
-    replaceText(app, monitor.memoryUsage, "memory: " + std::to_string(kilobytes), {170, 5}, Color::from255(40, 0, 0));
+    replaceText(app, monitor.memoryUsage, "memory: " + std::to_string(kilobytes), {170, 5},
+                Color::from255(40, 0, 0));
     replaceText(app, monitor.textureMemoryUsage, "textureMemory: " + numberText(megabytes), {170, 20},
                 Color::from255(20, 0, 0));
 }

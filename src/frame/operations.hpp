@@ -54,8 +54,8 @@ struct Operations {
     Slot<void(const std::string& socialId)> FetchFBIcon{"FetchFBIcon"};
 
     // The interface kit's, which later modules redefine
-    Slot<Ref<ButtonObject>(const std::string& label, double width, double height, const ButtonOptions&)> GetButton{
-        "GetButton"};
+    Slot<Ref<ButtonObject>(const std::string& label, double width, double height, const ButtonOptions&)>
+        GetButton{"GetButton"};
     Slot<Ref<ModalPanel>(double width, double height)> GetModalBg{"GetModalBg"};
     Slot<void(bool show, const IndicatorOptions&)> ToggleActivityIndicator{"ToggleActivityIndicator"};
     Slot<void(bool restore)> ShrinkItems{"ShrinkItems"};
@@ -78,8 +78,8 @@ struct Operations {
 
     // Calls from the menus into the saga layer and the game
     Slot<Ref<Group>(const std::string& label, const ActionItemOptions&)> GetActionItem{"GetActionItem"};
-    Slot<void(std::function<void(const std::filesystem::path&)>, const ShareImageOptions&)> GetShareScoreImage{
-        "GetShareScoreImage"};
+    Slot<void(std::function<void(const std::filesystem::path&)>, const ShareImageOptions&)>
+        GetShareScoreImage{"GetShareScoreImage"};
 };
 
 } // namespace glyph

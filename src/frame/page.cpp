@@ -17,7 +17,8 @@ void fields(PageParams& p, Visit visit) {
     visit("offset", p.offset);
     visit("url", p.url);
     visit("match_id", p.match_id);
-    visit("category_id", p.category_id);
+    visit("category", p.category);
+    visit("completed", p.completed);
     visit("bounce_to_match", p.bounce_to_match);
     visit("florish", p.florish);
     visit("topbar_title", p.topbar_title);
@@ -34,8 +35,9 @@ PageParams readPageParams(const Json& record) {
     readFields(record, params);
     if (const Json& name = member(record, "transition"); !name.is_null()) {
         const auto found = std::ranges::find(transitionNames, asText(name).value_or(""));
-        params.transition =
-            found == transitionNames.end() ? Transition::none : static_cast<Transition>(found - transitionNames.begin());
+        params.transition = found == transitionNames.end()
+                                ? Transition::none
+                                : static_cast<Transition>(found - transitionNames.begin());
     }
     if (const Json& back = member(record, "backtrack_params"); back.is_object())
         params.backtrack_params = std::make_shared<const PageParams>(readPageParams(back));

@@ -26,7 +26,8 @@ struct PageParams {
     int offset = 0;
     std::optional<std::string> url;
     std::optional<std::string> match_id;
-    std::optional<std::string> category_id;
+    Json category;
+    bool completed = false;
     std::optional<std::string> bounce_to_match;
     bool florish = false;
 

@@ -21,7 +21,8 @@ void slide(App& app, const Ref<PageGroup>& old, const Ref<PageGroup>& page, Task
     for (const Ref<Object>& bar : old->skip_slide) killGroup(bar);
     const double entry = app.ops->CheckSlideLeft(app) ? -gameWidth(app) : gameWidth(app);
     page->x = entry;
-    app.globalRegistry.page_transitions["prevPageSlide"] = app.animations.to(old, {.time = 200ms, .x = -entry});
+    app.globalRegistry.page_transitions["prevPageSlide"] =
+        app.animations.to(old, {.time = 200ms, .x = -entry});
     app.animations.to(page, {.time = 200ms, .x = 0, .onComplete = std::move(done)});
 }
 
@@ -67,7 +68,8 @@ void adoptBars(const Ref<PageGroup>& page, const std::vector<Ref<Object>>& bars)
 
 } // namespace
 
-void runTransition(App& app, const Ref<PageGroup>& old, const Ref<PageGroup>& page, const PageParams& params, Task done) {
+void runTransition(App& app, const Ref<PageGroup>& old, const Ref<PageGroup>& page, const PageParams& params,
+                   Task done) {
     const Transition transition = old ? params.transition : Transition::none;
     if (transition != Transition::slide) adoptBars(page, page->skip_slide);
     if (old) cover(app, old);
@@ -79,7 +81,8 @@ void runTransition(App& app, const Ref<PageGroup>& old, const Ref<PageGroup>& pa
             adoptBars(page, bars);
             done();
         });
-    case Transition::circle: return circle(app, old, page, {params.circle_x, params.circle_y}, std::move(done));
+    case Transition::circle:
+        return circle(app, old, page, {params.circle_x, params.circle_y}, std::move(done));
     case Transition::none: return done();
     }
 }

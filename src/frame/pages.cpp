@@ -89,7 +89,8 @@ void addBackstop(App& app, const Ref<PageGroup>& page) {
 }
 
 void reveal(App& app, const PageGroup& page) {
-    for (int i = 0; i < count(page.to_reveal); ++i) popIn(app, page.to_reveal[i], i * 70ms, std::to_string(i + 1));
+    for (int i = 0; i < count(page.to_reveal); ++i)
+        popIn(app, page.to_reveal[i], i * 70ms, std::to_string(i + 1));
 }
 
 void schedulePictureFetches(App& app) {
@@ -130,8 +131,9 @@ void present(App& app, const Ref<PageGroup>& page) {
 
     const PageParams params = registry.current_page_params;
     const Ref<PageGroup> old = std::exchange(app.attached<PageManager>().leaving, {});
-    runTransition(app, old, page, params,
-                  [&app, old, page, aprons, onLoad = params.onLoad] { finish(app, old, page, aprons, onLoad); });
+    runTransition(app, old, page, params, [&app, old, page, aprons, onLoad = params.onLoad] {
+        finish(app, old, page, aprons, onLoad);
+    });
     if (app.debug.debug_invisible && registry.current_page) registry.current_page->isVisible = false;
 }
 

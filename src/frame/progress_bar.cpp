@@ -14,8 +14,10 @@ Ref<ProgressBarObject> getProgressBar(App& app, double width, double height, dou
                                       const ProgressBarOptions& options) {
     auto bar = app.display.make<ProgressBarObject>(app.animations, width, max);
     if (!options.no_border)
-        bar->insert(app.display.newRect(width / 2, height / 2, width, height, {1, 1, 1, 0}))->setStroke(1, options.color.opaque());
-    bar->fill = bar->insert(app.display.newRect(0, 0, std::floor(bar->widthFor(value)), height, options.fillColor.opaque()));
+        bar->insert(app.display.newRect(width / 2, height / 2, width, height, {1, 1, 1, 0}))
+            ->setStroke(1, options.color.opaque());
+    bar->fill = bar->insert(
+        app.display.newRect(0, 0, std::floor(bar->widthFor(value)), height, options.fillColor.opaque()));
     bar->fill->setAnchor(Anchor::TopLeft);
     return bar;
 }

@@ -7,7 +7,8 @@ namespace glyph {
 /// Spans from its origin to (width, height).
 class ProgressBarObject : public Group {
 public:
-    ProgressBarObject(Animations& animations, double width, double max) : animations_(animations), width_(width), max_(max) {}
+    ProgressBarObject(Animations& animations, double width, double max)
+        : animations_(animations), width_(width), max_(max) {}
 
     Ref<Rect> fill;
 
@@ -27,7 +28,7 @@ struct ProgressBarOptions {
     bool no_border = false;
 };
 
-Ref<ProgressBarObject> getProgressBar(App& app, double width, double height, double value = 0, double max = 100,
-                                      const ProgressBarOptions& options = {});
+Ref<ProgressBarObject> getProgressBar(App& app, double width, double height, double value = 0,
+                                      double max = 100, const ProgressBarOptions& options = {});
 
 } // namespace glyph

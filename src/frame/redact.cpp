@@ -6,8 +6,12 @@ namespace glyph {
 namespace {
 
 constexpr std::string_view secretNames[] = {
-    "api_token", "facebook_access_token", "access_token",    "token",    "password",      "transaction_receipt",
-    "receipt",   "originalReceipt",       "password_confirm", "api_salt", "password_salt", "security_token",
+    "api_token",        "facebook_access_token",
+    "access_token",     "token",
+    "password",         "transaction_receipt",
+    "receipt",          "originalReceipt",
+    "password_confirm", "api_salt",
+    "password_salt",    "security_token",
 };
 
 constexpr std::size_t npos = std::string_view::npos;
@@ -46,7 +50,8 @@ void drop(std::string& text, std::string_view secret) {
     // Anything shorter is no secret, and would eat ordinary words.
     constexpr std::size_t shortest = 6;
     if (secret.size() < shortest) return;
-    for (std::size_t at = text.find(secret); at != npos; at = text.find(secret, at)) text.erase(at, secret.size());
+    for (std::size_t at = text.find(secret); at != npos; at = text.find(secret, at))
+        text.erase(at, secret.size());
 }
 
 } // namespace

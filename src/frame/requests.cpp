@@ -54,7 +54,8 @@ std::string announcedUrl(const App& app, std::string_view action, const RequestP
 
 void dumpEvent(const App& app, const NetworkEvent& event) {
     const Json response = event.response ? Json(*event.response) : Json();
-    dump(app, {{"isError", event.isError}, {"status", event.status}, {"response", response}}, "Network Event");
+    dump(app, {{"isError", event.isError}, {"status", event.status}, {"response", response}},
+         "Network Event");
     dump(app, event.response ? "string" : "nil", "Network ResponseTTT");
 }
 
@@ -72,17 +73,20 @@ std::string buildRequestUrl(const App& app, std::string_view action, RequestPara
                        sha1Hex(signedText + app.gen_config.api_salt));
 }
 
-void ExecuteServerAction(App& app, std::string_view action, const RequestParams& params, NetworkListener callback) {
+void ExecuteServerAction(App& app, std::string_view action, const RequestParams& params,
+                         NetworkListener callback) {
     if (app.debug.debug_quiet_mode) return;
     const std::string url = announcedUrl(app, action, params);
-    if (app.debug.debug_step_through_api && url.find("user_info") == std::string::npos) return dump(app, "Cancelling call");
+    if (app.debug.debug_step_through_api && url.find("user_info") == std::string::npos)
+        return dump(app, "Cancelling call");
     app.globalRegistry.last_execution_url = url;
     app.engine.http.get(url, std::move(callback));
 }
 
 Json ExecuteServerAction(App& app, std::string_view action, const RequestParams& params) {
     if (app.debug.debug_quiet_mode) return {};
-    const std::string body = app.engine.http.getBlocking(announcedUrl(app, action, params)).response.value_or("");
+    const std::string body =
+        app.engine.http.getBlocking(announcedUrl(app, action, params)).response.value_or("");
     if (body.empty()) return {{"success", 0}};
     return member(parseJson(body).value_or(Json()), "payload");
 }
@@ -93,7 +97,8 @@ ReplyEnvelope parse_async_response(App& app, const NetworkEvent& event) {
     if (!event.response) return {.was_nil = true};
 
     Json decoded = parseJson(*event.response).value_or(Json());
-    if (member(decoded, "success").is_null()) return {.success = 0, .error = "No response from server", .was_nil = true};
+    if (member(decoded, "success").is_null())
+        return {.success = 0, .error = "No response from server", .was_nil = true};
 
     ReplyEnvelope reply;
     readFields(decoded, reply);
@@ -112,7 +117,8 @@ bool NetworkApi::validate_sig(const App& app, const ReplyEnvelope& reply, std::s
         logLine(app, "no sig");
         return false;
     }
-    return sha1Hex(fmt::format("{}{}{}", numberText(*reply.ts), replyText, app.gen_config.api_salt)) == *reply.sig;
+    return sha1Hex(fmt::format("{}{}{}", numberText(*reply.ts), replyText, app.gen_config.api_salt)) ==
+           *reply.sig;
 }
 
 void genlog(App& app, const std::string& bin, const std::optional<std::string>& subbin, int increment) {

@@ -16,7 +16,8 @@ struct ParamValue {
     ParamValue(std::string value) : text(std::move(value)) {}
     ParamValue(const char* value) : text(value) {}
     template <class Number>
-    requires std::is_arithmetic_v<Number> ParamValue(Number value) : text(numberText(static_cast<double>(value))) {}
+    requires std::is_arithmetic_v<Number> ParamValue(Number value)
+        : text(numberText(static_cast<double>(value))) {}
 
     std::string text;
 };
@@ -44,7 +45,8 @@ struct ReplyEnvelope {
 std::string buildRequestUrl(const App& app, std::string_view action, RequestParams params);
 
 /// Sends the action. The callback runs in a later frame, under fxpcall, whether or not a reply came.
-void ExecuteServerAction(App& app, std::string_view action, const RequestParams& params, NetworkListener callback);
+void ExecuteServerAction(App& app, std::string_view action, const RequestParams& params,
+                         NetworkListener callback);
 /// The blocking form: answers the reply's `payload`.
 Json ExecuteServerAction(App& app, std::string_view action, const RequestParams& params);
 
@@ -57,6 +59,7 @@ bool validate_sig(const App& app, const ReplyEnvelope& reply, std::string_view r
 }
 
 /// Adds to a usage counter on the server, without waiting.
-void genlog(App& app, const std::string& bin, const std::optional<std::string>& subbin = std::nullopt, int increment = 1);
+void genlog(App& app, const std::string& bin, const std::optional<std::string>& subbin = std::nullopt,
+            int increment = 1);
 
 } // namespace glyph

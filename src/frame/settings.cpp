@@ -104,7 +104,8 @@ Settings readSettings(const Json& overrides) {
     FieldReader reader;
     reader.read(overrides, settings, "");
     if (!reader.unknown.empty()) throw Error("there is no setting " + reader.unknown.front());
-    if (!reader.mistyped.empty()) throw Error("the setting " + reader.mistyped.front() + " has the wrong type");
+    if (!reader.mistyped.empty())
+        throw Error("the setting " + reader.mistyped.front() + " has the wrong type");
 
     std::string& base = settings.SERVER_BASE_URL;
     while (base.ends_with('/')) base.pop_back();
@@ -128,7 +129,8 @@ void settleFonts(App& app) {
 }
 
 void settleAddresses(Settings& settings) {
-    if (settings.SERVER_URL.empty()) settings.SERVER_URL = settings.SERVER_BASE_URL + "/" + settings.APP_LABEL + "/";
+    if (settings.SERVER_URL.empty())
+        settings.SERVER_URL = settings.SERVER_BASE_URL + "/" + settings.APP_LABEL + "/";
     GenConfig& gen = settings.gen_config;
     GameConfig& game = settings.game_config;
     const std::pair<std::string*, const char*> pages[] = {
@@ -152,7 +154,8 @@ void completeSettings(App& app) {
     settleFonts(app);
     settleAddresses(app.settings);
     OverallConfig& overall = app.settings.overall_config;
-    if (overall.menu_default_width == 0) overall.menu_default_width = (gameWidth(app) - 2 * overall.menu_x_offset) * 0.96;
+    if (overall.menu_default_width == 0)
+        overall.menu_default_width = (gameWidth(app) - 2 * overall.menu_x_offset) * 0.96;
 }
 
 } // namespace glyph

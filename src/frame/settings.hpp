@@ -2,8 +2,6 @@
 
 #include "frame/json.hpp"
 
-#include <map>
-
 // Everything that differs between the games built on this frame, or between installations. The
 // settings file overrides any of it by these names. An outside address that is left empty leads to
 // a page under SERVER_URL.
@@ -24,8 +22,8 @@ struct GenConfig {
     std::vector<std::string> product_ids{"10psc", "60psc", "300psc"};
     std::vector<std::string> android_product_ids{"10psc", "60psc", "300psc"};
     std::vector<std::string> leveling_product_ids;
-    /// How many coins each product id stands for, as its label says it.
-    std::map<std::string, std::string> product_tiers{{"10psc", "10"}, {"60psc", "60"}, {"300psc", "300"}};
+    /// How the titles of the three coin packs begin.
+    std::vector<std::string> product_tiers{"10", "60", "300"};
     std::string bundle_product_id = "5ppcats_p";
     std::string android_store_url;
     std::string apple_store_url;

@@ -35,7 +35,8 @@ int nested_count(const Table& table) {
 
 template <class Value, class Table>
 bool in_table(const Value& value, const Table& table) {
-    return std::ranges::any_of(valuesOf(table), [&value](const auto& candidate) { return candidate == value; });
+    return std::ranges::any_of(valuesOf(table),
+                               [&value](const auto& candidate) { return candidate == value; });
 }
 
 template <class Key, class Map>

@@ -8,11 +8,13 @@ namespace {
 /// A label that changeText leaves anchored as it is.
 struct KeepsItsAnchor {};
 
-Ref<Text> makeLabel(App& app, const std::string& text, Anchor anchor, Point at, double size, const LabelStyle& style) {
+Ref<Text> makeLabel(App& app, const std::string& text, Anchor anchor, Point at, double size,
+                    const LabelStyle& style) {
     size = scale320(app, size) * app.overall_config.scale_multiplier;
     if (style.maxWidth) size = textSizeMax(app, text, size, scale320(app, *style.maxWidth));
 
-    TextOptions options{.font = style.font.value_or(std::string(systemFont)), .size = size, .embossed = style.embossed};
+    TextOptions options{
+        .font = style.font.value_or(std::string(systemFont)), .size = size, .embossed = style.embossed};
     if (style.bold && style.font == systemFont) options.font = systemFontBold;
     if (!style.embossed) {
         options.width = style.width;
@@ -38,17 +40,20 @@ struct Counting {
 
 } // namespace
 
-Ref<Text> leftText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style) {
+Ref<Text> leftText(App& app, const std::string& text, double x, double y, double size,
+                   const LabelStyle& style) {
     auto label = makeLabel(app, text, Anchor::CenterLeft, {x, y}, size, style);
     if (style.embossed) label->attached<KeepsItsAnchor>();
     return label;
 }
 
-Ref<Text> centerText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style) {
+Ref<Text> centerText(App& app, const std::string& text, double x, double y, double size,
+                     const LabelStyle& style) {
     return makeLabel(app, text, Anchor::Center, {x, y}, size == 0 ? 13 : size, style);
 }
 
-Ref<Text> rightText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style) {
+Ref<Text> rightText(App& app, const std::string& text, double x, double y, double size,
+                    const LabelStyle& style) {
     LabelStyle plain = style;
     plain.embossed = false;
     return makeLabel(app, text, Anchor::CenterRight, {x, y}, size, plain);
@@ -66,7 +71,8 @@ void changeText(const App& app, const Ref<Text>& label, const std::string& text,
     if (change.size) label->size = *change.size;
     if (change.maxWidth && !text.empty()) {
         const double limit = *change.maxWidth * app.overall_config.scale_multiplier;
-        const double unitWidth = static_cast<double>(text.size()) * app.overall_config.character_width_multiple;
+        const double unitWidth =
+            static_cast<double>(text.size()) * app.overall_config.character_width_multiple;
         if (limit < unitWidth * label->size) label->size = std::floor(limit / unitWidth);
     }
     label->text = text;
@@ -80,11 +86,12 @@ void scrollNumberTo(App& app, const Ref<Text>& label, double target, const Scrol
     const int steps = static_cast<int>(std::min(std::ceil(std::abs(difference)), 50.0));
     if (steps == 0) return;
     const double step = std::trunc(difference / steps);
-    timer = app.timers.repeat(options.duration / steps, steps, [&app, label, target, options, step, steps](int count) {
-        if (!label) return;
-        const double next = count == steps ? target : shownNumber(*label, options.suffix) + step;
-        changeText(app, label, number_format(next) + options.suffix, {.anchor = options.anchor});
-    });
+    timer = app.timers.repeat(
+        options.duration / steps, steps, [&app, label, target, options, step, steps](int count) {
+            if (!label) return;
+            const double next = count == steps ? target : shownNumber(*label, options.suffix) + step;
+            changeText(app, label, number_format(next) + options.suffix, {.anchor = options.anchor});
+        });
 }
 
 double scale320(const App& app, double value, bool inverse) {

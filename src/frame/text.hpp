@@ -21,9 +21,12 @@ struct LabelStyle {
 };
 
 /// Each is anchored at its vertical centre and at its left edge, its middle or its right edge.
-Ref<Text> leftText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style = {});
-Ref<Text> centerText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style = {});
-Ref<Text> rightText(App& app, const std::string& text, double x, double y, double size, const LabelStyle& style = {});
+Ref<Text> leftText(App& app, const std::string& text, double x, double y, double size,
+                   const LabelStyle& style = {});
+Ref<Text> centerText(App& app, const std::string& text, double x, double y, double size,
+                     const LabelStyle& style = {});
+Ref<Text> rightText(App& app, const std::string& text, double x, double y, double size,
+                    const LabelStyle& style = {});
 
 /// The size at which the text fits `maxWidth`; never larger than `size`.
 double textSizeMax(const App& app, std::string_view text, double size, double maxWidth);
@@ -35,7 +38,8 @@ struct TextChange {
 };
 
 /// Replaces the text; its anchor point stays where it is.
-void changeText(const App& app, const Ref<Text>& label, const std::string& text, const TextChange& change = {});
+void changeText(const App& app, const Ref<Text>& label, const std::string& text,
+                const TextChange& change = {});
 
 struct ScrollOptions {
     std::optional<Anchor> anchor;

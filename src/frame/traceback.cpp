@@ -20,7 +20,8 @@ std::string symbolAt(std::uintptr_t address) {
     };
     if (state) backtrace_syminfo(state, address - 1, keep, ignoreFault, static_cast<void*>(&symbol));
     if (!symbol) return {};
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), std::free);
     return readable ? readable.get() : symbol;
 }
 
@@ -35,7 +36,9 @@ std::string shortName(std::string symbol) {
     const auto lambda = symbol.find("::{lambda");
     if (!symbol.starts_with(ours)) {
         const auto enclosing = symbol.find("), glyph::");
-        if (lambda == std::string::npos || enclosing > lambda || symbol.find("_M_invoke") == std::string::npos) return {};
+        if (lambda == std::string::npos || enclosing > lambda ||
+            symbol.find("_M_invoke") == std::string::npos)
+            return {};
         symbol.erase(0, enclosing + 3);
     }
     const std::string name = symbol.substr(ours.size(), symbol.find_first_of("(<[") - ours.size());

@@ -12,7 +12,8 @@ namespace {
 
 enum class DanceStep { settle, swell, fall };
 
-void danceStep(App& app, const Ref<Object>& object, Millis period, const DanceOptions& options, DanceStep step) {
+void danceStep(App& app, const Ref<Object>& object, Millis period, const DanceOptions& options,
+               DanceStep step) {
     if (!object) return;
     const bool swell = step == DanceStep::swell;
     const double grown = swell && options.rescale ? 1.05 : 1;
@@ -33,9 +34,12 @@ void danceStep(App& app, const Ref<Object>& object, Millis period, const DanceOp
 void peek(App& app, const Ref<Object>& tab, double x, Millis delay, Millis stay) {
     const auto leave = [&app, tab, home = tab->x, stay] {
         app.animations.to(
-            tab, {.time = 300ms, .delay = stay, .x = home, .easing = Easing::inBack, .onComplete = [tab] { killGroup(tab); }});
+            tab, {.time = 300ms, .delay = stay, .x = home, .easing = Easing::inBack, .onComplete = [tab] {
+                      killGroup(tab);
+                  }});
     };
-    app.animations.to(tab, {.time = 300ms, .delay = delay, .x = x, .easing = Easing::outBack, .onComplete = leave});
+    app.animations.to(
+        tab, {.time = 300ms, .delay = delay, .x = x, .easing = Easing::outBack, .onComplete = leave});
 }
 
 Color percentColor(double percent) {
@@ -62,8 +66,8 @@ void shareTab(App& app) {
     tab->place(Anchor::CenterLeft, gameWidth(app), centerY(app) + 110);
     makeTapable(tab, [&app] {
         if (!app.plugin_sharing) return logLine(app, "share tap");
-        const std::string text =
-            "You HAVE to try #" + app.gen_config.hashtag + ". It's good!! " + "\n\n " + app.gen_config.install_link;
+        const std::string text = "You HAVE to try #" + app.gen_config.hashtag + ". It's good!! " + "\n\n " +
+                                 app.gen_config.install_link;
         app.plugin_sharing->show(text, std::nullopt, {});
     });
     peek(app, tab, gameWidth(app) - 50, 1s, Millis(app.random.between(3000, 8000)));
@@ -71,7 +75,8 @@ void shareTab(App& app) {
 
 Ref<Group> notificationDot(App& app, int count) {
     auto dot = app.display.newGroup();
-    auto disc = dot->insert(scaleWidthTo(app.display.newImage("images/round_notification_bg.png"), scale320(app, 17)));
+    auto disc = dot->insert(
+        scaleWidthTo(app.display.newImage("images/round_notification_bg.png"), scale320(app, 17)));
     disc->setAnchor(Anchor::TopLeft);
     dot->insert(centerText(app, count > 9 ? "+" : std::to_string(count), disc->contentWidth() / 2,
                            disc->contentHeight() / 2 - 1, 9, {.bold = true}));
@@ -81,7 +86,8 @@ Ref<Group> notificationDot(App& app, int count) {
 Ref<Text> getColoredPercent(App& app, double fraction, double size, bool bold) {
     // Without the nudge 0.29 would show as 28%.
     const double percent = std::floor(fraction * 100 + 1e-9);
-    return leftText(app, numberText(percent) + "%", 0, 0, size, {.color = percentColor(percent), .bold = bold});
+    return leftText(app, numberText(percent) + "%", 0, 0, size,
+                    {.color = percentColor(percent), .bold = bold});
 }
 
 } // namespace glyph

@@ -43,7 +43,8 @@ Ref<Group> wrappedText(App& app, std::string_view text, std::size_t lineBudget, 
     block->anchorChildren = true;
     int number = 0;
     for (std::string& line : explode("\n", joined)) {
-        auto label = block->insert(app.display.newText(std::move(line), 0, 0, {.font = options.font, .size = size}));
+        auto label =
+            block->insert(app.display.newText(std::move(line), 0, 0, {.font = options.font, .size = size}));
         label->fill = options.color.opaque();
         // All lines share one x, or each would be set off by its own width.
         label->place(anchorFor(options.align), options.x.value_or(0), std::floor(size * 1.3 * number++));

@@ -21,7 +21,8 @@ struct WrapOptions {
 
 /// One text object for each line, anchored as a block. The first line is always empty, so the first
 /// that shows stands one line step below the block's top.
-Ref<Group> wrappedText(App& app, std::string_view text, std::size_t lineBudget, const WrapOptions& options = {});
+Ref<Group> wrappedText(App& app, std::string_view text, std::size_t lineBudget,
+                       const WrapOptions& options = {});
 
 /// The pieces between the delimiters; none when the delimiter is empty.
 std::vector<std::string> explode(std::string_view delimiter, std::string_view text);
