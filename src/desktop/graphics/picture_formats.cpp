@@ -1,0 +1,111 @@
+#include "desktop/graphics/bitmap.hpp"
+
+#include "desktop/system/bytes.hpp"
+#include "desktop/system/owned.hpp"
+#include "engine/error.hpp"
+
+#include <SDL_image.h>
+
+namespace glyph::desktop {
+
+namespace {
+
+using Pixels = Owned<SDL_Surface, SDL_FreeSurface>;
+
+bool isJpeg(std::string_view file) {
+    return file.starts_with("\xff\xd8");
+}
+
+std::optional<PixelSize> checkedSize(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > maxPictureSide || height > maxPictureSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> jpegSize(std::string_view file) {
+    for (std::size_t at = 2; byteAt(file, at) == 0xff;) {
+        const std::uint32_t marker = byteAt(file, at + 1);
+        const bool startsFrame = marker >> 4 == 0xc && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startsFrame) return checkedSize(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+        at += marker == 0xff ? 1 : 2 + bigEndian(file, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+// The JPEG and GIF decoders fill in what is missing without a word.
+bool isCutShort(std::string_view file) {
+    if (isJpeg(file)) return file.find("\xff\xd9", file.rfind("\xff\xda")) == std::string_view::npos;
+    return file.starts_with("GIF8") && !file.ends_with(';');
+}
+
+void copyPremultiplied(const std::uint8_t* in, std::uint8_t* out, int count) {
+    for (; count > 0; --count, in += 4, out += 4) {
+        const unsigned alpha = in[3];
+        out[0] = (in[0] * alpha + 127) / 255;
+        out[1] = (in[1] * alpha + 127) / 255;
+        out[2] = (in[2] * alpha + 127) / 255;
+        out[3] = alpha;
+    }
+}
+
+void copyGrey(const std::uint8_t* in, std::uint8_t* out, int count) {
+    for (; count > 0; --count, in += 4) *out++ = (in[1] * in[3] + 127) / 255;
+}
+
+// Row by row, so that a large grey picture never exists in colour.
+Bitmap toBitmap(SDL_Surface& source, Bitmap::Channels channels) {
+    Bitmap bitmap({source.w, source.h}, channels);
+    const Pixels row(SDL_CreateRGBSurfaceWithFormat(0, source.w, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+    const auto copy = channels == Bitmap::grey ? copyGrey : copyPremultiplied;
+    for (int y = 0; y < source.h; ++y) {
+        const SDL_Rect line{0, y, source.w, 1};
+        if (SDL_HasColorKey(&source)) SDL_FillRect(row.get(), nullptr, 0);
+        SDL_BlitSurface(&source, &line, row.get(), nullptr);
+        copy(static_cast<const std::uint8_t*>(row->pixels), bitmap.at(0, y), source.w);
+    }
+    return bitmap;
+}
+
+Owned<SDL_RWops, SDL_FreeRW> appenderTo(std::string& content) {
+    Owned<SDL_RWops, SDL_FreeRW> stream(SDL_AllocRW());
+    stream->hidden.unknown.data1 = &content;
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+} // namespace
+
+std::optional<PixelSize> statedSize(std::string_view file) {
+    if (file.starts_with("\x89PNG")) return checkedSize(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+    if (file.starts_with("GIF8")) return checkedSize(littleEndian(file, 6, 2), littleEndian(file, 8, 2));
+    return isJpeg(file) ? jpegSize(file) : std::nullopt;
+}
+
+std::optional<Bitmap> decodePicture(std::string_view file, Bitmap::Channels channels) {
+    if (!statedSize(file) || isCutShort(file)) return std::nullopt;
+    const Pixels decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (!decoded || !checkedSize(decoded->w, decoded->h)) return std::nullopt;
+    return toBitmap(*decoded, channels);
+}
+
+std::string encodePicture(const Bitmap& bitmap, PictureFormat format) {
+    const auto [width, height] = bitmap.size;
+    const Pixels surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface) throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), width * Bitmap::rgba,
+                      SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch);
+
+    std::string content;
+    const auto stream = appenderTo(content);
+    const int failed = format == PictureFormat::png ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
+                                                    : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, 90);
+    if (failed) throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return content;
+}
+
+} // namespace glyph::desktop
