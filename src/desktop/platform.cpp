@@ -19,9 +19,10 @@ std::unique_ptr<Window> windowFor(const Options& options, const DeviceInfo& devi
 
 struct Platform::Parts {
     explicit Parts(const Options& options)
-        : console(options.console), files(options.data, options.assets), device(options, files.dataFolder(), clock),
-          window(windowFor(options, device.info())), graphics(files, device.info(), clock, window.get()),
-          audio(files, clock, options.headless), http(files, clock, options.headless) {}
+        : console(options.console), files(options.data, options.assets),
+          device(options, files.dataFolder(), clock), window(windowFor(options, device.info())),
+          graphics(files, device.info(), clock, window.get()), audio(files, clock, options.headless),
+          http(files, clock, options.headless) {}
 
     GameClock clock;
     TextConsole console;
@@ -73,7 +74,8 @@ void Platform::draw(Engine& engine) {
 }
 
 void Platform::screenshot(Engine& engine, const std::filesystem::path& file) {
-    const std::string content = encodePicture(parts_->graphics.screenshot(engine.display), PictureFormat::png);
+    const std::string content =
+        encodePicture(parts_->graphics.screenshot(engine.display), PictureFormat::png);
     std::ofstream out(file, std::ios::binary);
     if (!(out << content << std::flush)) throw Error("cannot write " + file.string());
 }

@@ -25,7 +25,8 @@ void storeColor(Vertex& vertex, const Paint& paint, double downwards, double opa
 
 void storeOutline(Vertex& vertex, const Outline& outline, Point point, Size scale) {
     // Round corners and even bands stretch with the object, so they are measured in one unit.
-    if (outline.radius > 0 || outline.thickness) scale.width = scale.height = std::sqrt(scale.width * scale.height);
+    if (outline.radius > 0 || outline.thickness)
+        scale.width = scale.height = std::sqrt(scale.width * scale.height);
     const Point middle = outline.box.center();
     const double radius = outline.radius * scale.width;
     const double halfWidth = outline.box.width() / 2 * scale.width;
@@ -34,7 +35,8 @@ void storeOutline(Vertex& vertex, const Outline& outline, Point point, Size scal
     vertex.outline[0] = static_cast<float>(halfWidth - radius);
     vertex.outline[1] = static_cast<float>(halfHeight - radius);
     vertex.outline[2] = static_cast<float>(radius);
-    vertex.outline[3] = static_cast<float>(outline.thickness ? *outline.thickness * scale.width : halfWidth + 1);
+    vertex.outline[3] =
+        static_cast<float>(outline.thickness ? *outline.thickness * scale.width : halfWidth + 1);
 }
 
 Vertex vertexAt(Point point, const Patch& patch, const Brush& brush) {
@@ -44,8 +46,8 @@ Vertex vertexAt(Point point, const Patch& patch, const Brush& brush) {
     Vertex vertex{};
     store(vertex.position, pixel);
     storeColor(vertex, patch.paint, down, brush.alpha);
-    store(vertex.texel,
-          {patch.region.xMin + across * patch.region.width(), patch.region.yMin + down * patch.region.height()});
+    store(vertex.texel, {patch.region.xMin + across * patch.region.width(),
+                         patch.region.yMin + down * patch.region.height()});
     if (patch.outline) storeOutline(vertex, *patch.outline, point, brush.scale());
     for (int i = 0; i < brush.maskCount; ++i) store(vertex.masks[i], brush.masks[i].fromPixels(pixel));
     return vertex;
@@ -64,7 +66,9 @@ Material materialOf(const Patch& patch, const Brush& brush) {
 /// The ends of a span along one axis, where a unit `u` lies at the pixel `u * scale + offset`.
 std::pair<double, double> snappedSpan(double low, double high, double scale, double offset) {
     // The nudge makes two objects agree about an edge that lies exactly between two pixels.
-    const auto snap = [&](double unit) { return (std::floor(unit * scale + offset + 0.501) - offset) / scale; };
+    const auto snap = [&](double unit) {
+        return (std::floor(unit * scale + offset + 0.501) - offset) / scale;
+    };
     const double start = snap(low);
     return {start, std::max(snap(high), start + 1 / std::abs(scale))};
 }
@@ -82,7 +86,8 @@ void Brush::paint(const Patch& patch) const {
     const Bounds& box = patch.box;
     const Bounds whole = toPixels(box);
     const Bounds shown{std::max(whole.xMin, 0.0), std::max(whole.yMin, 0.0),
-                       std::min<double>(whole.xMax, target.width), std::min<double>(whole.yMax, target.height)};
+                       std::min<double>(whole.xMax, target.width),
+                       std::min<double>(whole.yMax, target.height)};
     if (!(box.width() > 0 && box.height() > 0 && shown.width() > 0 && shown.height() > 0)) return;
 
     quads->push_back({.material = materialOf(patch, *this),

@@ -29,8 +29,9 @@ std::vector<const Quad*> uncovered(const std::vector<Quad>& quads) {
 }
 
 bool touches(const Batch& batch, const Quad& quad) {
-    return overlap(batch.box, quad.box) &&
-           std::ranges::any_of(batch.quads, [&quad](const Quad* other) { return overlap(other->box, quad.box); });
+    return overlap(batch.box, quad.box) && std::ranges::any_of(batch.quads, [&quad](const Quad* other) {
+               return overlap(other->box, quad.box);
+           });
 }
 
 /// A quad may join an earlier batch as long as it jumps over nothing that it touches.

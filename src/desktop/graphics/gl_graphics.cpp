@@ -8,7 +8,8 @@ Transform unitsToPixels(const Display& display, PixelSize shownAt) {
     const Size screen = display.screenPixels();
     const Point units = display.contentScale();
     const Point origin = display.screenOrigin();
-    return Transform{.a = shownAt.width / (screen.width * units.x), .d = shownAt.height / (screen.height * units.y)} *
+    return Transform{.a = shownAt.width / (screen.width * units.x),
+                     .d = shownAt.height / (screen.height * units.y)} *
            Transform::moving(-origin.x, -origin.y);
 }
 
@@ -99,7 +100,8 @@ bool GlGraphics::capture(const Object& object, Folder folder, const std::string&
     if (!fits(box.width()) || !fits(box.height())) return false;
 
     currentSurface();
-    DrawList list{.size = {static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))}};
+    DrawList list{
+        .size = {static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))}};
     const Transform fromParent = object.parent() ? object.parent()->contentTransform() : Transform{};
     paintTree(object, Transform::moving(-box.xMin, -box.yMin) * scaling * fromParent, palette, list);
     try {

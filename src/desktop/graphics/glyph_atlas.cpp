@@ -32,7 +32,8 @@ AtlasGlyph GlyphAtlas::add(const GlyphImage& image) {
     shelf.page->paste(padded, shelf.used, shelf.top);
     // Up to the middle of the margin, beyond which sampling would reach the next glyph.
     const Bounds inner{0.5, 0.5, width - 0.5, height - 0.5};
-    const Transform toPage = Transform{.a = 1.0 / pageSide, .d = 1.0 / pageSide} * Transform::moving(shelf.used, shelf.top);
+    const Transform toPage =
+        Transform{.a = 1.0 / pageSide, .d = 1.0 / pageSide} * Transform::moving(shelf.used, shelf.top);
     shelf.used += width;
     return {shelf.page->id(), Transform::moving(image.left - 1, image.top - 1)(inner), toPage(inner)};
 }

@@ -21,8 +21,10 @@ double nextFixedSize(double em) {
 Raster rasterFor(const Text& text, const Brush& brush, Size unscaled) {
     const Size scale = brush.scale();
     const Size plain{text.size * unscaled.width, text.size * unscaled.height};
-    const bool isUnscaled = std::abs(scale.width - unscaled.width) + std::abs(scale.height - unscaled.height) < 1e-6;
-    if (isUnscaled && std::max(plain.width, plain.height) <= GlyphAtlas::maxEm) return {plain, brush.isUpright()};
+    const bool isUnscaled =
+        std::abs(scale.width - unscaled.width) + std::abs(scale.height - unscaled.height) < 1e-6;
+    if (isUnscaled && std::max(plain.width, plain.height) <= GlyphAtlas::maxEm)
+        return {plain, brush.isUpright()};
     const double em = nextFixedSize(text.size * std::max(scale.width, scale.height));
     return {{em, em}, false};
 }

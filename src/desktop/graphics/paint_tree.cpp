@@ -65,8 +65,8 @@ private:
         if (!level) return true;
         const double across = level->span.width / level->texture.size().width;
         const double down = level->span.height / level->texture.size().height;
-        const Transform toTexture = Transform::placing({across / 2, down / 2}, 0, across / picture->size.width,
-                                                       down / picture->size.height);
+        const Transform toTexture = Transform::placing(
+            {across / 2, down / 2}, 0, across / picture->size.width, down / picture->size.height);
         brush.masks[brush.maskCount++] = {level->texture.id(), toTexture * *placed.toPixels.inverse()};
         return true;
     }
@@ -75,7 +75,8 @@ private:
         Layer layer;
         if (object.kind() == Object::Kind::snapshot) {
             const Size blur = static_cast<const Snapshot&>(object).blurSize;
-            layer.blur = {blur.width * palette_.pixelsPerDevicePixel, blur.height * palette_.pixelsPerDevicePixel};
+            layer.blur = {blur.width * palette_.pixelsPerDevicePixel,
+                          blur.height * palette_.pixelsPerDevicePixel};
         }
         Brush inside{.quads = &layer.quads, .target = brush.target, .toPixels = brush.toPixels};
         paintMasked(object, inside);
@@ -83,9 +84,10 @@ private:
         list_.layers.push_back(std::move(layer));
 
         brush.toPixels = {};
-        brush.paint({.box = {0, 0, static_cast<double>(brush.target.width), static_cast<double>(brush.target.height)},
-                     .material = {.shading = {Shading::Source::picture}, .layer = list_.layers.size() - 1},
-                     .region = {0, 1, 1, 0}}); // a layer's rows run upwards
+        brush.paint(
+            {.box = {0, 0, static_cast<double>(brush.target.width), static_cast<double>(brush.target.height)},
+             .material = {.shading = {Shading::Source::picture}, .layer = list_.layers.size() - 1},
+             .region = {0, 1, 1, 0}}); // a layer's rows run upwards
     }
 
     const Palette& palette_;

@@ -10,7 +10,8 @@ namespace {
 
 int coarsestLevel(PixelSize size, Bitmap::Channels channels) {
     // A mask needs some pixels between its borders.
-    const int side = channels == Bitmap::grey ? std::min(size.width, size.height) : std::max(size.width, size.height);
+    const int side =
+        channels == Bitmap::grey ? std::min(size.width, size.height) : std::max(size.width, size.height);
     int level = 0;
     while (side >> level >= 16) ++level;
     return level;
@@ -55,7 +56,8 @@ const PictureLevel* PictureFile::levelFor(double pixelsPerUnit, std::string_view
                                           Bitmap::Channels channels) const {
     if (!content_.empty()) suffix = "";
     auto found = pyramids_.find({suffix, channels});
-    if (found == pyramids_.end()) found = pyramids_.emplace(std::pair(suffix, channels), findVariant(suffix)).first;
+    if (found == pyramids_.end())
+        found = pyramids_.emplace(std::pair(suffix, channels), findVariant(suffix)).first;
     Pyramid& pyramid = found->second;
 
     const int coarsest = coarsestLevel(pyramid.size, channels);
@@ -69,7 +71,8 @@ const PictureLevel* PictureFile::levelFor(double pixelsPerUnit, std::string_view
 }
 
 void PictureFile::decode(Pyramid& pyramid, Bitmap::Channels channels, int first, int last) const {
-    auto bitmap = decodePicture(content_.empty() ? readFile(pyramid.variant).value_or("") : content_, channels);
+    auto bitmap =
+        decodePicture(content_.empty() ? readFile(pyramid.variant).value_or("") : content_, channels);
     pyramid.broken = !bitmap;
     if (!bitmap) return;
 

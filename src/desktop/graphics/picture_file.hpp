@@ -23,7 +23,8 @@ public:
     const std::string& content() const { return content_; }
     /// The level for drawing `pixelsPerUnit` pixels for each of its design units, from the variant
     /// with that suffix or the next best. None when the file turns out to be broken.
-    const PictureLevel* levelFor(double pixelsPerUnit, std::string_view suffix, Bitmap::Channels channels) const;
+    const PictureLevel* levelFor(double pixelsPerUnit, std::string_view suffix,
+                                 Bitmap::Channels channels) const;
     std::size_t textureBytes() const;
     void releaseTextures() const { pyramids_.clear(); }
 

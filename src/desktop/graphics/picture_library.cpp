@@ -44,7 +44,8 @@ std::size_t PictureLibrary::textureBytes() const {
 bool PictureLibrary::collectGarbage(Millis now) {
     const std::size_t before = textureBytes();
     for (auto& [key, entry] : entries_)
-        entry.unusedSince = entry.picture.use_count() > 1 ? std::nullopt : std::optional(entry.unusedSince.value_or(now));
+        entry.unusedSince =
+            entry.picture.use_count() > 1 ? std::nullopt : std::optional(entry.unusedSince.value_or(now));
     std::erase_if(entries_, [now](const auto& item) {
         return item.second.unusedSince && now - *item.second.unusedSince >= keepUnusedFor;
     });

@@ -23,7 +23,8 @@ private:
         std::optional<Millis> unusedSince;
     };
 
-    std::shared_ptr<const PictureFile> open(Folder folder, const std::string& name, std::string content) const;
+    std::shared_ptr<const PictureFile> open(Folder folder, const std::string& name,
+                                            std::string content) const;
 
     const Files& files_;
     /// A file that was replaced has an entry for each content that is still shown.

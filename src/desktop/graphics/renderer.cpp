@@ -24,7 +24,9 @@ void bind(int unit, unsigned texture) {
 
 Viewport Viewport::fitting(Size screen, PixelSize surface) {
     const double scale = std::min(surface.width / screen.width, surface.height / screen.height);
-    const auto pixels = [scale](double side) { return std::max(static_cast<int>(std::lround(side * scale)), 1); };
+    const auto pixels = [scale](double side) {
+        return std::max(static_cast<int>(std::lround(side * scale)), 1);
+    };
     const PixelSize size{pixels(screen.width), pixels(screen.height)};
     return {surface, (surface.width - size.width) / 2, (surface.height - size.height) / 2, size};
 }
@@ -66,7 +68,8 @@ Bitmap Renderer::drawToBitmap(const DrawList& list) {
 Bitmap Renderer::read(const Viewport& viewport) {
     const auto [width, height] = viewport.size;
     Bitmap bitmap(viewport.size, Bitmap::rgba);
-    glReadPixels(viewport.x, bottomOf(viewport), width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glReadPixels(viewport.x, bottomOf(viewport), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.bytes.data());
     std::vector<std::uint8_t> row(width * Bitmap::rgba);
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
         std::copy_n(bitmap.at(0, top), row.size(), row.data());
@@ -92,7 +95,8 @@ void Renderer::blur(const Canvas& canvas, Size reach) {
     const PixelSize size = canvas.texture.size();
     std::vector<Quad> whole;
     Brush{.quads = &whole, .target = size}.paint(
-        {.box = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, .region = {0, 1, 1, 0}});
+        {.box = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)},
+         .region = {0, 1, 1, 0}});
     upload(batchesOf(whole));
     glDisable(GL_BLEND);
 
@@ -139,8 +143,8 @@ void Renderer::upload(const std::vector<Batch>& batches) {
     for (const Batch& batch : batches)
         for (const Quad* quad : batch.quads)
             for (const int corner : triangleCorners) vertices_.push_back(quad->corners[corner]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
 }
 
 } // namespace glyph::desktop

@@ -97,8 +97,8 @@ constexpr Attribute attributes[] = {
 std::string definesFor(const Shading& shading, bool blur) {
     return fmt::format("#define BLUR {:d}\n#define PICTURE {:d}\n#define GLYPH {:d}\n"
                        "#define OUTLINED {:d}\n#define MASKS {}\n",
-                       blur, shading.source == Shading::Source::picture, shading.source == Shading::Source::glyph,
-                       shading.outlined, shading.maskCount);
+                       blur, shading.source == Shading::Source::picture,
+                       shading.source == Shading::Source::glyph, shading.outlined, shading.maskCount);
 }
 
 void attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
@@ -136,7 +136,8 @@ Shaders::Program Shaders::link(const std::string& defines) {
         throw Error(fmt::format("the graphics driver refused a shader: {}", log));
     }
     glUseProgram(id);
-    for (int i = 0; i < maxMasks; ++i) glUniform1i(glGetUniformLocation(id, fmt::format("mask{}", i).c_str()), 1 + i);
+    for (int i = 0; i < maxMasks; ++i)
+        glUniform1i(glGetUniformLocation(id, fmt::format("mask{}", i).c_str()), 1 + i);
     return {id, glGetUniformLocation(id, "pixelSize")};
 }
 

@@ -11,7 +11,8 @@ namespace glyph::desktop {
 class SimulatedDevice : public Device {
 public:
     /// The identifiers are made at the first start and kept in `dataFolder`.
-    SimulatedDevice(const Options& options, const std::filesystem::path& dataFolder, const GameClock& gameClock);
+    SimulatedDevice(const Options& options, const std::filesystem::path& dataFolder,
+                    const GameClock& gameClock);
 
     void turn(Orientation orientation) { orientation_ = orientation; }
     std::vector<std::string> takeOpenedAddresses() { return std::exchange(opened_, {}); }

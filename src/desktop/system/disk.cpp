@@ -37,7 +37,6 @@ Descriptor::~Descriptor() {
     if (number_ >= 0) ::close(number_);
 }
 
-
 std::optional<std::string> readFile(const fs::path& path, std::size_t limit) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};

@@ -31,14 +31,16 @@ PixelSize fittingTheMonitor(PixelSize screen) {
     const double scale = std::clamp(std::min(static_cast<double>(room.w) / screen.width,
                                              static_cast<double>(room.h - titleBarAndMargin) / screen.height),
                                     0.25, 1.0);
-    return {static_cast<int>(std::lround(screen.width * scale)), static_cast<int>(std::lround(screen.height * scale))};
+    return {static_cast<int>(std::lround(screen.width * scale)),
+            static_cast<int>(std::lround(screen.height * scale))};
 }
 
 void askForGlEs2() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
@@ -61,7 +63,8 @@ Window::Window(const std::string& title, PixelSize screen) {
     askForGlEs2();
     const PixelSize size = fittingTheMonitor(screen);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw failure("cannot open the window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw failure("cannot draw with OpenGL ES 2");

@@ -62,7 +62,8 @@ void WindowLoop::playFrame() {
 Millis WindowLoop::sleep() const {
     const Millis idle = *sooner(idleTimeOf(engine_, parts_.audio, parts_.http), longestSleep);
     const Millis left = idle - (Clock::now() - lastFrame_);
-    if (idle > shortestFrame && left > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left.count())));
+    if (idle > shortestFrame && left > 0ms)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left.count())));
     std::this_thread::sleep_until(lastFrame_ + shortestFrame);
     return idle;
 }
@@ -125,7 +126,8 @@ void WindowLoop::setSuspended(bool suspended) {
     parts_.audio.setPaused(suspended);
     parts_.graphics.invalidate();
     lastFrame_ = Clock::now();
-    engine_.send(SystemEvent{suspended ? SystemEvent::Type::applicationSuspend : SystemEvent::Type::applicationResume});
+    engine_.send(SystemEvent{suspended ? SystemEvent::Type::applicationSuspend
+                                       : SystemEvent::Type::applicationResume});
 }
 
 } // namespace glyph::desktop

@@ -45,7 +45,8 @@ private:
 };
 
 /// How long neither the engine nor a port has anything to do; absent for ever.
-inline std::optional<Millis> idleTimeOf(const Engine& engine, const ChannelAudio& audio, const CurlHttp& http) {
+inline std::optional<Millis> idleTimeOf(const Engine& engine, const ChannelAudio& audio,
+                                        const CurlHttp& http) {
     return sooner(engine.idleTime(), sooner(audio.idleTime(), http.idleTime()));
 }
 
