@@ -37,6 +37,7 @@ struct ButtonOptions;
 struct ExitConfirmOptions;
 struct GameTarget;
 struct IndicatorOptions;
+struct LevelConfirmOptions;
 struct OutcomeOptions;
 struct ShareImageOptions;
 enum class MergeMode;
@@ -70,11 +71,14 @@ struct Operations {
 
     // The saga layer's, which the game modules redefine
     Slot<void(const OutcomeOptions&)> GameOutcome{"GameOutcome"};
-    Slot<LevelScenario(int level)> GetLevelScenario{"GetLevelScenario"};
+    Slot<std::optional<LevelScenario>(int level)> GetLevelScenario{"GetLevelScenario"};
     Slot<GameTarget()> GetGameTarget{"GetGameTarget"};
     Slot<int(double score)> GetStars{"GetStars"};
     Slot<Ref<Group>(const Ref<PageGroup>& screen)> GetLivesGroup{"GetLivesGroup"};
     Slot<void(const ExitConfirmOptions&)> ShowExitConfirmModal{"ShowExitConfirmModal"};
+    Slot<void(const ExitConfirmOptions&)> ShowScenarioInfoModal{"ShowScenarioInfoModal"};
+    Slot<void(int level, const LevelConfirmOptions&)> ShowLevelConfirmModal{"ShowLevelConfirmModal"};
+    Slot<Ref<Group>(const Ref<PageGroup>& screen, bool with_settings)> GetSettingsCorner{"GetSettingsCorner"};
 
     // Calls from the menus into the saga layer and the game
     Slot<Ref<Group>(const std::string& label, const ActionItemOptions&)> GetActionItem{"GetActionItem"};
