@@ -68,6 +68,8 @@ struct Operations {
     Slot<bool()> updateLifeInfo{"updateLifeInfo"};
     Slot<bool(int outcome)> gameTurnResult{"gameTurnResult"};
     Slot<void(Task then)> SuspendGame{"SuspendGame"};
+    /// The wheel game's synthetic swipe, which the tick asks for under `debug_spins`.
+    Slot<void()> autoSpin{"autoSpin"};
 
     // The saga layer's, which the game modules redefine
     Slot<void(const OutcomeOptions&)> GameOutcome{"GameOutcome"};

@@ -17,10 +17,16 @@ void fields(PageParams& p, Visit visit) {
     visit("offset", p.offset);
     visit("url", p.url);
     visit("match_id", p.match_id);
+    visit("game_id", p.game_id);
     visit("category", p.category);
     visit("completed", p.completed);
     visit("bounce_to_match", p.bounce_to_match);
     visit("florish", p.florish);
+    visit("just_completed", p.just_completed);
+    visit("users", p.users);
+    visit("extra_users", p.extra_users);
+    visit("mode", p.mode);
+    visit("type", p.type);
     visit("topbar_title", p.topbar_title);
     visit("backtrack_page", p.backtrack_page);
     visit("backtrack_title", p.backtrack_title);

@@ -26,10 +26,16 @@ struct PageParams {
     int offset = 0;
     std::optional<std::string> url;
     std::optional<std::string> match_id;
+    std::optional<std::string> game_id;
     Json category;
     bool completed = false;
     std::optional<std::string> bounce_to_match;
     bool florish = false;
+    bool just_completed = false;
+
+    // A list of players
+    Json users, extra_users;
+    std::optional<std::string> mode, type;
 
     // The top bar
     std::optional<std::string> topbar_title;
