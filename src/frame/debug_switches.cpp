@@ -38,6 +38,7 @@ void fields(DebugSwitches& d, Visit visit) {
     visit("debug_step_through_api", d.debug_step_through_api);
     visit("debug_text", d.debug_text);
     visit("debug_user", d.debug_user);
+    visit("dontScaleOnIPAD", d.dontScaleOnIPAD);
     visit("debug_start_page", d.debug_start_page);
     visit("debug_start_page_params", d.debug_start_page_params);
     visit("debug_point_to", d.debug_point_to);

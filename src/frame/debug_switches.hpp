@@ -40,6 +40,8 @@ struct DebugSwitches {
     bool debug_step_through_api = false;
     bool debug_text = false;
     bool debug_user = false;
+    /// HTML ads keep their own size on an iPad.
+    bool dontScaleOnIPAD = false;
 
     std::string debug_start_page;
     Json debug_start_page_params = Json::object();

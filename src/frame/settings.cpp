@@ -88,6 +88,16 @@ void fields(OverallConfig& s, Visit visit) {
 }
 
 template <class Visit>
+void fields(AdConfig& s, Visit visit) {
+    visit("ad_serving_host", s.ad_serving_host);
+    visit("second_ad_host", s.second_ad_host);
+    visit("test_publisher_id", s.test_publisher_id);
+    visit("special_offer_image", s.special_offer_image);
+    visit("special_offer_target", s.special_offer_target);
+    visit("special_offer_style", s.special_offer_style);
+}
+
+template <class Visit>
 void fields(Settings& s, Visit visit) {
     visit("APP_LABEL", s.APP_LABEL);
     visit("SERVER_BASE_URL", s.SERVER_BASE_URL);
@@ -96,6 +106,7 @@ void fields(Settings& s, Visit visit) {
     visit("gen_config", s.gen_config);
     visit("game_config", s.game_config);
     visit("overall_config", s.overall_config);
+    visit("ad_config", s.ad_config);
 }
 
 Settings readSettings(const Json& overrides) {

@@ -91,6 +91,17 @@ struct OverallConfig {
     double menu_default_width = 0;
 };
 
+/// No ad network is contacted while these are empty.
+struct AdConfig {
+    /// The web-ad network's hosts, each as an address: "http://ads.example".
+    std::string ad_serving_host;
+    std::string second_ad_host;
+    std::string test_publisher_id = "testpublisher00";
+    std::string special_offer_image;
+    std::string special_offer_target;
+    std::string special_offer_style;
+};
+
 struct Settings {
     std::string APP_LABEL = "quillstorm";
     /// Without a trailing "/". Empty means the local server.
@@ -100,6 +111,7 @@ struct Settings {
     GenConfig gen_config;
     GameConfig game_config;
     OverallConfig overall_config;
+    AdConfig ad_config;
 };
 
 /// The defaults with those overrides. Throws an Error that names the first key at fault.

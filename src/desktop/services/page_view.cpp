@@ -2,6 +2,7 @@
 
 #include "desktop/services/style.hpp"
 #include "desktop/services/web_address.hpp"
+#include "engine/address.hpp"
 
 #include <fmt/format.h>
 #include <utility>
@@ -66,9 +67,8 @@ void PageView::follow(const std::string& base, const std::string& link) {
 void PageView::load(const std::string& address) {
     address_ = address;
     ++loads_;
-    const std::string scheme = schemeOf(address);
-    if (scheme == "file") return loadFile(address);
-    if (scheme != "http" && scheme != "https") return showFailure("Its address is not that of a web page.");
+    if (schemeOf(address) == "file") return loadFile(address);
+    if (!isWebAddress(address)) return showFailure("Its address is not that of a web page.");
 
     show({{.runs = {{"Loading…"}}}});
     engine_.http.get(address, [view = refTo(*this), load = loads_](const NetworkEvent& reply) {

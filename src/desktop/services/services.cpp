@@ -12,6 +12,7 @@ void installServices(Engine& engine, Platform& platform) {
     services.store = makeSimulatedStore(engine);
     services.social = makeSimulatedSocial(engine);
     services.offerWall = makeSimulatedOfferWall(engine);
+    services.ads = makeAdServices(engine);
 }
 
 } // namespace glyph::desktop

@@ -1,7 +1,7 @@
 #include "desktop/services/web_address.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/address.hpp"
+
 #include <curl/curl.h>
 #include <memory>
 
@@ -27,17 +27,6 @@ private:
 };
 
 } // namespace
-
-std::string schemeOf(std::string_view address) {
-    std::string scheme;
-    for (const unsigned char letter : address) {
-        if (letter == ':') return scheme;
-        const bool follows = std::isdigit(letter) || letter == '+' || letter == '-' || letter == '.';
-        if (!std::isalpha(letter) && (scheme.empty() || !follows)) break;
-        scheme += static_cast<char>(std::tolower(letter));
-    }
-    return {};
-}
 
 std::optional<std::string> resolveAddress(const std::string& base, const std::string& link) {
     if (!schemeOf(link).empty()) return link;

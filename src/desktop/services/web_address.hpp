@@ -6,9 +6,6 @@
 
 namespace glyph::desktop {
 
-/// In lower case; empty for a relative address.
-std::string schemeOf(std::string_view address);
-
 /// The absolute form of a link on the page at `base`; absent when it is no address.
 std::optional<std::string> resolveAddress(const std::string& base, const std::string& link);
 

@@ -2,7 +2,7 @@
 
 #include "desktop/services/plain_html.hpp"
 #include "desktop/services/utf8.hpp"
-#include "desktop/services/web_address.hpp"
+#include "engine/address.hpp"
 
 #include <gumbo.h>
 #include <utility>
