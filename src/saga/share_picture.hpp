@@ -1,0 +1,10 @@
+#pragma once
+
+#include "menus/share_image.hpp"
+
+namespace glyph::saga {
+
+/// The saga layer's definition of GetShareScoreImage.
+void saveSharePicture(App& app, SharePictureListener onSaved, const ShareImageOptions& options);
+
+} // namespace glyph::saga
