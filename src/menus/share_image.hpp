@@ -16,7 +16,8 @@ using SharePictureListener = std::function<void(const std::filesystem::path&)>;
 namespace GameUtils {
 
 /// Saves the picture in the caches folder and, a moment later, hands its path to `onSaved`.
-inline void GetShareScoreImage(App& app, SharePictureListener onSaved = {}, const ShareImageOptions& options = {}) {
+inline void GetShareScoreImage(App& app, SharePictureListener onSaved = {},
+                               const ShareImageOptions& options = {}) {
     app.ops->GetShareScoreImage(app, std::move(onSaved), options);
 }
 

@@ -7,10 +7,9 @@
 namespace glyph::saga {
 namespace {
 
-constexpr std::array boasts{"pts. Beat THAT!",   " points!",
-                            "pts. BOOM!",        "pts. What do you got??",
-                            "pts. I'm lucky :)", "pts. Beginner's luck ;)",
-                            "pts!!!!!1!",        ". Easy."};
+constexpr std::array boasts{
+    "pts. Beat THAT!",         " points!",   "pts. BOOM!", "pts. What do you got??", "pts. I'm lucky :)",
+    "pts. Beginner's luck ;)", "pts!!!!!1!", ". Easy."};
 
 Ref<Group> compose(App& app, const ShareImageOptions& options) {
     auto picture = app.display.newGroup();

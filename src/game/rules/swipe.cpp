@@ -7,7 +7,8 @@ SwipeStep Swipe::judge(const Puzzle& puzzle, const TileHit& hit) const {
     const int tile = *hit.tile;
     const bool usable = !puzzle.infected(tile) && !tiles_touched.contains(tile);
     if ((!usable && !hit.clean_touch) || tile == word.last_tile) return SwipeStep::ignore;
-    if (!usable || (word.last_tile && !puzzle.grid().adjacent(*word.last_tile, tile))) return SwipeStep::endWord;
+    if (!usable || (word.last_tile && !puzzle.grid().adjacent(*word.last_tile, tile)))
+        return SwipeStep::endWord;
     return hit.clean_touch || tiles_touched.empty() ? SwipeStep::take : SwipeStep::ignore;
 }
 

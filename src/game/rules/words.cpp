@@ -13,7 +13,8 @@ bool revisits(const StepPattern& pattern, int step) {
     return distance == 0;
 }
 
-std::vector<StepPattern> extended(const std::vector<StepPattern>& patterns, std::span<const int> steps, int shift) {
+std::vector<StepPattern> extended(const std::vector<StepPattern>& patterns, std::span<const int> steps,
+                                  int shift) {
     std::vector<StepPattern> longer;
     for (const int step : steps)
         for (const StepPattern& pattern : patterns)
@@ -22,7 +23,8 @@ std::vector<StepPattern> extended(const std::vector<StepPattern>& patterns, std:
 }
 
 /// False when the pattern leaves the board or jumps. The caller's `path` is reused from walk to walk.
-bool walk(const Grid& grid, std::string_view letters, int start, const StepPattern& pattern, TargetPath& path) {
+bool walk(const Grid& grid, std::string_view letters, int start, const StepPattern& pattern,
+          TargetPath& path) {
     path.map.assign(1, start);
     for (const int step : pattern) {
         const int from = path.map.back();
@@ -50,7 +52,8 @@ PatternTable GameUtils::GetPatterns(int columns) {
     const std::vector<StepPattern> standingStill(1);
     const std::vector<StepPattern>* shorter = &standingStill;
     for (const std::string_view name : wordLengthNames)
-        shorter = &(table[std::string(name)] = extended(*shorter, steps, shorter == &standingStill ? 0 : columns));
+        shorter =
+            &(table[std::string(name)] = extended(*shorter, steps, shorter == &standingStill ? 0 : columns));
     return table;
 }
 

@@ -40,8 +40,8 @@ namespace GameUtils {
 /// they only ever lead sideways or diagonally down.
 PatternTable GetPatterns(int columns);
 /// Every path of a pattern of those lengths that spells a word of the dictionary.
-std::vector<TargetPath> GetTargetWords(const Grid& grid, std::string_view letters, const Dictionary& dictionary,
-                                       std::span<const std::string> lengths);
+std::vector<TargetPath> GetTargetWords(const Grid& grid, std::string_view letters,
+                                       const Dictionary& dictionary, std::span<const std::string> lengths);
 
 } // namespace GameUtils
 } // namespace glyph
