@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/app.hpp"
+
+namespace glyph::game {
+
+/// The first screen: offers a new player "Play", and takes a known one on to the main page.
+Ref<PageGroup> splash(App& app, const PageParams& params);
+
+/// Shows nothing and goes on to the splash screen.
+Ref<PageGroup> home(App& app, const PageParams& params);
+
+} // namespace glyph::game
