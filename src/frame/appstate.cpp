@@ -1,5 +1,6 @@
 #include "frame/appstate.hpp"
 
+#include "engine/services/native_widgets.hpp"
 #include "frame/errors.hpp"
 #include "frame/fields.hpp"
 #include "frame/pages.hpp"
@@ -75,8 +76,17 @@ void adopt(AppState& state, const Json& stored) {
     if (!progress.user_info.is_object()) progress.user_info = Json();
 }
 
+struct Saving {
+    bool failing = false;
+};
+
+/// The player is told once that saves have begun to fail, not at each of them.
 void store(App& app, const Json& table) {
-    fxpcall(app, [&] { saveTable(app.engine.files, table, tableName); });
+    const bool failed = !fxpcall(app, [&] { saveTable(app.engine.files, table, tableName); });
+    const bool told = std::exchange(app.attached<Saving>().failing, failed);
+    if (failed && !told && app.engine.services.native)
+        app.engine.services.native->showAlert(
+            "Progress not saved", "The game cannot write to its folder. Is the disk full? What was saved before is safe.", {"OK"});
 }
 
 } // namespace
