@@ -38,9 +38,12 @@ std::optional<Launch> readOptions(Program program, int argc, char** argv) {
     std::optional<std::string> data;
     std::optional<std::string> settingsFile;
 
-    CLI::App options(driver ? "Glyph Tumble, headless, driven by commands on standard input" : "Glyph Tumble");
-    options.add_option("--data", data, "Where the documents, caches and temporary folders live")->type_name("DIR");
-    options.add_option("--settings", settingsFile, "JSON that overrides settings by their names")->type_name("FILE");
+    CLI::App options(driver ? "Glyph Tumble, headless, driven by commands on standard input"
+                            : "Glyph Tumble");
+    options.add_option("--data", data, "Where the documents, caches and temporary folders live")
+        ->type_name("DIR");
+    options.add_option("--settings", settingsFile, "JSON that overrides settings by their names")
+        ->type_name("FILE");
     options.add_option("--device", launch.platform.device, "The device that the game believes it is on")
         ->check(CLI::IsMember(desktop::deviceNames()));
     if (driver)
@@ -82,7 +85,8 @@ int runProgram(Program program, int argc, char** argv, const std::function<void(
         run(session);
         return 0;
     } catch (const std::exception& fault) {
-        fmt::print(stderr, "{}: {}\n", program == Program::driver ? "glyph-drive" : "glyph-tumble", fault.what());
+        fmt::print(stderr, "{}: {}\n", program == Program::driver ? "glyph-drive" : "glyph-tumble",
+                   fault.what());
         return statusOfFault;
     }
 }

@@ -39,9 +39,11 @@ void onResume(App& app) {
 }
 
 void onSystemEvent(App& app, const SystemEvent& event) {
-    constexpr std::array typeNames{"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
+    constexpr std::array typeNames{"applicationStart", "applicationSuspend", "applicationResume",
+                                   "applicationExit"};
     const char* type = typeNames.at(static_cast<std::size_t>(event.type));
-    if (app.debug.debug_devmode) dump(app, {{"name", SystemEvent::eventName}, {"type", type}}, "System Event");
+    if (app.debug.debug_devmode)
+        dump(app, {{"name", SystemEvent::eventName}, {"type", type}}, "System Event");
     logLine(app, fmt::format("system event: {} {}", SystemEvent::eventName, type));
     if (event.type == SystemEvent::Type::applicationResume) onResume(app);
 }
@@ -69,11 +71,13 @@ void listenForDeviceIds(App& app) {
 void listenToSystem(App& app) {
     EventDispatcher& runtime = app.engine.runtime;
     runtime.on<NotificationEvent>([&app](const NotificationEvent& event) { onNotification(app, event); });
-    runtime.on<MemoryWarningEvent>([&app](const MemoryWarningEvent&) { logLine(app, "memory warning received!"); });
+    runtime.on<MemoryWarningEvent>(
+        [&app](const MemoryWarningEvent&) { logLine(app, "memory warning received!"); });
     runtime.on<SystemEvent>([&app](const SystemEvent& event) { onSystemEvent(app, event); });
 
     const bool watching = app.engine.http.watchReachability(
-        app.settings.SERVER_BASE_URL, [&app](const ReachabilityEvent& event) { networkListener(app, event); });
+        app.settings.SERVER_BASE_URL,
+        [&app](const ReachabilityEvent& event) { networkListener(app, event); });
     if (!watching) logLine(app, "network reachability not supported on this platform");
 }
 

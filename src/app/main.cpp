@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv) {
     using namespace glyph;
-    return runProgram(Program::game, argc, argv, [](Session& session) { session.platform().run(session.app().engine); });
+    return runProgram(Program::game, argc, argv,
+                      [](Session& session) { session.platform().run(session.app().engine); });
 }

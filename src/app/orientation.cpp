@@ -35,7 +35,8 @@ void rotateStageTo(App& app, Orientation target, bool atStartUp) {
 
 void followOrientation(App& app) {
     rotateStageTo(app, app.engine.device.orientation(), true);
-    app.engine.runtime.on<OrientationEvent>([&app](const OrientationEvent& event) { rotateStageTo(app, event.type, false); });
+    app.engine.runtime.on<OrientationEvent>(
+        [&app](const OrientationEvent& event) { rotateStageTo(app, event.type, false); });
 }
 
 } // namespace glyph

@@ -77,15 +77,16 @@ void openStore(App& app) {
     const auto& store = app.engine.services.store;
     for (const StoreKind kind : {StoreKind::apple, StoreKind::google})
         if (store && store->offers(kind))
-            return store->init(kind, [&app](const StoreTransactionEvent& event) { user::transactionCallback(app, event); });
+            return store->init(
+                kind, [&app](const StoreTransactionEvent& event) { user::transactionCallback(app, event); });
 }
 
 void openFirstScreen(App& app) {
     GamePages::ChangePage(app, "splash");
     const auto eventData = std::make_shared<CustomEventRecord>();
     eventData->name = "customevents";
-    app.engine.runtime.addEventListener<CustomEventRecord>(eventData->name,
-                                                           [&app](const CustomEventRecord&) { user::updateTimers(app); });
+    app.engine.runtime.addEventListener<CustomEventRecord>(
+        eventData->name, [&app](const CustomEventRecord&) { user::updateTimers(app); });
     customEventDispatcher::append(app, eventData);
 }
 

@@ -86,7 +86,8 @@ void store(App& app, const Json& table) {
     const bool told = std::exchange(app.attached<Saving>().failing, failed);
     if (failed && !told && app.engine.services.native)
         app.engine.services.native->showAlert(
-            "Progress not saved", "The game cannot write to its folder. Is the disk full? What was saved before is safe.", {"OK"});
+            "Progress not saved",
+            "The game cannot write to its folder. Is the disk full? What was saved before is safe.", {"OK"});
 }
 
 } // namespace

@@ -25,10 +25,15 @@ std::optional<Tag> nextTag(std::string_view text) {
         std::string_view inside = text.substr(begin + 1, end - begin - 1);
         const bool closing = inside.starts_with('/');
         if (closing) inside.remove_prefix(1);
-        const std::string label(inside.begin(), std::ranges::find_if(inside, [](char c) { return !isAlphanumeric(c) && c != ':'; }));
+        const std::string label(inside.begin(), std::ranges::find_if(inside, [](char c) {
+                                    return !isAlphanumeric(c) && c != ':';
+                                }));
         if (label.empty()) continue;
-        return Tag{begin, end + 1, closing,
-                   {.label = label, .xarg = parseargs(inside.substr(label.size())), .empty = inside.ends_with('/')}};
+        return Tag{
+            begin,
+            end + 1,
+            closing,
+            {.label = label, .xarg = parseargs(inside.substr(label.size())), .empty = inside.ends_with('/')}};
     }
     return std::nullopt;
 }
@@ -49,7 +54,8 @@ void closeElement(std::vector<MarkupNode>& open, const std::string& label) {
 
 Attributes parseargs(std::string_view text) {
     Attributes attributes;
-    for (std::size_t equals = text.find('='); equals != npos && equals + 1 < text.size(); equals = text.find('=', equals + 1)) {
+    for (std::size_t equals = text.find('='); equals != npos && equals + 1 < text.size();
+         equals = text.find('=', equals + 1)) {
         std::size_t name = equals;
         while (name > 0 && isAlphanumeric(text[name - 1])) --name;
         const char quote = text[equals + 1];

@@ -20,7 +20,8 @@ void showSeconds(const TimedBarRecord& bar, double seconds) {
 }
 
 void progressBarCompletion(App& app, const TimedBarRecord& bar) {
-    if (bar.completion_action == CompletionAction::close_menu) killGroup(std::exchange(app.globalRegistry.contextMenu, {}));
+    if (bar.completion_action == CompletionAction::close_menu)
+        killGroup(std::exchange(app.globalRegistry.contextMenu, {}));
 }
 
 void progressBarTimer(App& app, TimedBarRecord& bar) {
@@ -72,7 +73,8 @@ Ref<TimedBar> progressBar(App& app, double width, double height, double total, d
     record->timeObject = bar->insert(caption(app, remaining, 50 + width / 2));
     const double top = bar->height();
     bar->insert(app.display.newRoundedRect(width / 2, top + height / 2, width, height, 3));
-    record->inner_bar = bar->insert(app.display.newRoundedRect(0, 0, 0, height - 2 * inset, 3, {0.5, 0.5, 0.5}));
+    record->inner_bar =
+        bar->insert(app.display.newRoundedRect(0, 0, 0, height - 2 * inset, 3, {0.5, 0.5, 0.5}));
     record->inner_bar->place(Anchor::TopLeft, inset, top + inset);
     showSeconds(*record, record->complete);
 

@@ -11,7 +11,8 @@ protected:
     template <class T>
     Ref<T> listen(Ref<T> object, const std::string& name, bool handles) {
         object->onTouch([this, name, handles](const TouchEvent&) { return heard.push_back(name), handles; });
-        object->onTap([this, name, handles](const TapEvent&) { return heard.push_back(name + " tap"), handles; });
+        object->onTap(
+            [this, name, handles](const TapEvent&) { return heard.push_back(name + " tap"), handles; });
         return object;
     }
     Ref<Rect> square() { return display.newRect(50, 50, 100, 100); }
@@ -125,11 +126,13 @@ TEST_F(Scene, AMissingPictureIsReportedUnlessTheCallerHasAFallback) {
 
 TEST(ContentArea, FollowsTheDevice) {
     const std::tuple<const char*, int, int, double> cases[] = {
-        {"iPad", 1536, 2048, 480},    {"iPhone", 640, 960, 480},       {"iPod touch", 640, 1136, 568},
+        {"iPad", 1536, 2048, 480}, {"iPhone", 640, 960, 480},       {"iPod touch", 640, 1136, 568},
         {"Phone", 720, 1280, 570}, {"Kindle Fire", 600, 1024, 512},
     };
     for (const auto& [model, width, height, expected] : cases)
-        EXPECT_EQ(contentAreaFor({.model = model, .pixelWidth = width, .pixelHeight = height}).height, expected) << model;
+        EXPECT_EQ(contentAreaFor({.model = model, .pixelWidth = width, .pixelHeight = height}).height,
+                  expected)
+            << model;
     EXPECT_EQ(contentAreaFor({.model = "iPad"}).screenOrigin({768, 1024}), Point{});
     EXPECT_EQ(ContentArea{}.screenOrigin({640, 1000}), (Point{0, -10}));
 }

@@ -96,7 +96,8 @@ TEST_F(Time, AnAnimationCompletesWithoutItsTargetButNotWhenCancelled) {
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (int curve = 0; curve <= static_cast<int>(Easing::outBounce); ++curve)
         for (int i = 0; i < 1000; ++i)
-            ASSERT_NEAR(ease(Easing(curve), i / 1000.0), ease(Easing(curve), (i + 1) / 1000.0), 0.01) << curve << " " << i;
+            ASSERT_NEAR(ease(Easing(curve), i / 1000.0), ease(Easing(curve), (i + 1) / 1000.0), 0.01)
+                << curve << " " << i;
     EXPECT_LT(ease(Easing::inBack, 0.3), 0);
     EXPECT_GT(ease(Easing::outBack, 0.7), 1);
 }

@@ -88,7 +88,8 @@ TEST_F(SavedState, FoldersAreMadeOnlyInsideTheirBase) {
 }
 
 TEST(Settings, AreOverriddenByNameAndAFaultIsNamed) {
-    const Settings read = readSettings({{"SERVER_BASE_URL", "https://a.invalid/"}, {"gen_config", {{"api_salt", "abc1234"}}}});
+    const Settings read =
+        readSettings({{"SERVER_BASE_URL", "https://a.invalid/"}, {"gen_config", {{"api_salt", "abc1234"}}}});
     EXPECT_EQ(read.SERVER_BASE_URL, "https://a.invalid");
     EXPECT_EQ(read.gen_config.api_salt, "abc1234");
     EXPECT_EQ(read.gen_config.game_name, "Glyph Tumble");
@@ -99,7 +100,8 @@ TEST(Settings, AreOverriddenByNameAndAFaultIsNamed) {
         {R"({"SERVER_BASE_URL":"ftp://a"})", "SERVER_BASE_URL"},
         {"[]", "object"}};
     for (const auto& [text, named] : faults)
-        EXPECT_THAT([text = text] { readSettings(Json::parse(text)); }, testing::ThrowsMessage<Error>(testing::HasSubstr(named)));
+        EXPECT_THAT([text = text] { readSettings(Json::parse(text)); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(named)));
 }
 
 } // namespace

@@ -92,15 +92,17 @@ TEST(Markup, BuildsATreeOrSaysWhatDoesNotNest) {
     ASSERT_EQ(nodes[1].children.size(), 2u);
     EXPECT_TRUE(nodes[1].children[1].empty);
 
-    const std::pair<const char*, const char*> broken[] = {
-        {"<a><b>", "unclosed b"}, {"</a>", "nothing to close with a"}, {"<a></b>", "trying to close a with b"}};
+    const std::pair<const char*, const char*> broken[] = {{"<a><b>", "unclosed b"},
+                                                          {"</a>", "nothing to close with a"},
+                                                          {"<a></b>", "trying to close a with b"}};
     for (const auto& [text, fault] : broken)
         EXPECT_THAT([text = text] { util::collect(text); }, testing::ThrowsMessage<Error>(fault));
 }
 
 TEST(Redaction, EmptiesSecretsInEveryFormTheyTravelIn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a?api_token=S&password=S%3d&has_fb_token=1&transaction_receipt=S", "a?api_token=&password=&has_fb_token=1&transaction_receipt="},
+        {"a?api_token=S&password=S%3d&has_fb_token=1&transaction_receipt=S",
+         "a?api_token=&password=&has_fb_token=1&transaction_receipt="},
         {R"({"api_token" : "S\"S", "id":"7"})", R"({"api_token" : "", "id":"7"})"},
         {R"({"facebook_access_token":12345})", R"({"facebook_access_token":})"},
         {R"({"x":"{\"api_token\":\"S\"}"})", R"({"x":"{\"api_token\":\""}"})"},
@@ -108,7 +110,8 @@ TEST(Redaction, EmptiesSecretsInEveryFormTheyTravelIn) {
         {"Enter a password: now", "Enter a password: now"},
     };
     for (const auto& [text, kept] : cases) EXPECT_EQ(redactText(text), kept);
-    EXPECT_EQ(rdumpText({{"user", {{"id", 1}, {"receipt", "S"}}}}, "L"), "**L**\nuser - table\n  id - 1\nreceipt - \n\n____");
+    EXPECT_EQ(rdumpText({{"user", {{"id", 1}, {"receipt", "S"}}}}, "L"),
+              "**L**\nuser - table\n  id - 1\nreceipt - \n\n____");
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 using GamePages::ChangePage;
 using GamePages::PageFolder;
 
-constexpr Transition allTransitions[] = {Transition::fade, Transition::slide, Transition::circle, Transition::none};
+constexpr Transition allTransitions[] = {Transition::fade, Transition::slide, Transition::circle,
+                                         Transition::none};
 
 class Pages : public test::GameTest {
 protected:
@@ -51,11 +52,13 @@ protected:
 };
 
 TEST_F(Pages, EachTransitionFinishesOnTimeAndShieldsTheOldScreen) {
-    const std::tuple<Transition, Millis, const char*> cases[] = {
-        {Transition::fade, 400ms, "fade"}, {Transition::slide, 200ms, "slide"}, {Transition::circle, 1s, "circle"}};
+    const std::tuple<Transition, Millis, const char*> cases[] = {{Transition::fade, 400ms, "fade"},
+                                                                 {Transition::slide, 200ms, "slide"},
+                                                                 {Transition::circle, 1s, "circle"}};
     for (const auto& [transition, time, name] : cases) {
         bool loaded = false;
-        ChangePage(app(), "blue", {.transition = transition, .circle_y = -50, .onLoad = [&] { loaded = true; }});
+        ChangePage(app(), "blue",
+                   {.transition = transition, .circle_y = -50, .onLoad = [&] { loaded = true; }});
         tap({160, 300});
         EXPECT_EQ(presses, 0) << name;
         const Millis middle = transition == Transition::circle ? 250ms : time / 2;
@@ -138,7 +141,8 @@ TEST_F(Pages, AConstructorMayLeadElsewhere) {
 }
 
 TEST_F(Pages, TheGamesScreensShadowTheFrameworksAndRevealTheirControls) {
-    GamePages::define(app(), PageFolder::pages_core, "blue", [](App&, const PageParams&) -> Ref<PageGroup> { throw Error("shadowed"); });
+    GamePages::define(app(), PageFolder::pages_core, "blue",
+                      [](App&, const PageParams&) -> Ref<PageGroup> { throw Error("shadowed"); });
     Ref<Object> control;
     define("blue", cl_blue, [&](auto& page) {
         control = page->insert(app().display.newRect(0, 0, 9, 9));
@@ -163,7 +167,11 @@ TEST_F(Pages, TheHistoryKeepsFiveAndSkipsRepeatsAndBackMoves) {
 TEST_F(Pages, AThousandChangesLeaveNoObjectOrTimerBehind) {
     const auto cycle = [this](int changes) {
         for (int i = 0; i < changes; ++i) {
-            ChangePage(app(), i % 50 == 0 ? "splash" : i % 2 ? "red" : "blue", {.transition = allTransitions[i % 4]});
+            ChangePage(app(),
+                       i % 50 == 0 ? "splash"
+                       : i % 2     ? "red"
+                                   : "blue",
+                       {.transition = allTransitions[i % 4]});
             wait(90ms);
         }
         open("red");

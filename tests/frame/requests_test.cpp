@@ -12,7 +12,9 @@ using testing::Not;
 
 class Requests : public test::GameTest {
 protected:
-    ReplyEnvelope parse(std::optional<std::string> text) { return parse_async_response(app(), {.response = std::move(text)}); }
+    ReplyEnvelope parse(std::optional<std::string> text) {
+        return parse_async_response(app(), {.response = std::move(text)});
+    }
     std::vector<server::ErrorReport> reportsAfterFailing() {
         ++expectedErrors;
         fxpcall(app(), [] { throw Error("it broke"); });
@@ -22,8 +24,13 @@ protected:
 };
 
 struct KnownDevice : Device {
-    DeviceInfo facts{.model = "iPhone", .platformName = "iPhone OS", .platformVersion = "7.1", .name = "Zoë's phone",
-                     .architectureInfo = "iPhone5,2", .pixelWidth = 640, .pixelHeight = 1136};
+    DeviceInfo facts{.model = "iPhone",
+                     .platformName = "iPhone OS",
+                     .platformVersion = "7.1",
+                     .name = "Zoë's phone",
+                     .architectureInfo = "iPhone5,2",
+                     .pixelWidth = 640,
+                     .pixelHeight = 1136};
 
     const DeviceInfo& info() const override { return facts; }
     Orientation orientation() const override { return Orientation::portrait; }
@@ -45,19 +52,24 @@ TEST_F(Requests, MatchAVectorWorkedOutByHand) {
     App known({device, real.console, real.files, real.graphics, real.audio, real.http},
               {.SERVER_URL = "https://game.invalid/quillstorm/", .gen_config = {.api_salt = "abc1234"}});
     known.ids.device_id = "dev-1";
-    EXPECT_EQ(buildRequestUrl(known, "api/genlog", {{"bin", "a b"}, {"ts", 1}, {"api_token", "the caller's"}}),
-              "https://game.invalid/quillstorm/api/genlog?_app_type=free&_app_version=1%2e2&_architecture=iPhone5%2c2"
-              "&_id=dev%2d1&_model=iPhone&_name=Zo%c3%ab%27s%20phone&_osname=iPhone%20OS&_osversion=7%2e1&bin=a%20b"
-              "&ts=1400000000&sig=3409fcfc83fb63d038473024c08b771a8b3cb60f");
+    EXPECT_EQ(
+        buildRequestUrl(known, "api/genlog", {{"bin", "a b"}, {"ts", 1}, {"api_token", "the caller's"}}),
+        "https://game.invalid/quillstorm/api/"
+        "genlog?_app_type=free&_app_version=1%2e2&_architecture=iPhone5%2c2"
+        "&_id=dev%2d1&_model=iPhone&_name=Zo%c3%ab%27s%20phone&_osname=iPhone%20OS&_osversion=7%2e1&bin=a%20b"
+        "&ts=1400000000&sig=3409fcfc83fb63d038473024c08b771a8b3cb60f");
 }
 
 TEST_F(Requests, AnUnusableReplyReadsAsNoResponse) {
     start();
-    const std::string deep = R"({"success":1,"data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& text : {std::string(), std::string(R"({"success":1,"da)"), std::string("[1]"), std::string("7"),
-                                    std::string("{}"), std::string("{\"success\":1,\"error\":\"\xff\"}"), deep}) {
+    const std::string deep =
+        R"({"success":1,"data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text :
+         {std::string(), std::string(R"({"success":1,"da)"), std::string("[1]"), std::string("7"),
+          std::string("{}"), std::string("{\"success\":1,\"error\":\"\xff\"}"), deep}) {
         const ReplyEnvelope reply = parse(text);
-        EXPECT_TRUE(reply.was_nil && reply.success == 0 && reply.error == "No response from server") << text.substr(0, 40);
+        EXPECT_TRUE(reply.was_nil && reply.success == 0 && reply.error == "No response from server")
+            << text.substr(0, 40);
     }
     EXPECT_FALSE(parse(std::nullopt).error);
 
@@ -125,7 +137,8 @@ TEST_F(Requests, ReportsQuoteTheLastExchangeWithoutSecretsAndDoNotGrow) {
     EXPECT_THAT(reports[0].filename, HasSubstr("&password=&"));
     EXPECT_THAT(reports[1].filename, HasSubstr("api/report_error"));
     EXPECT_LT(reports.back().filename.size(), 4100u);
-    for (const std::string& secret : {token, app().gen_config.api_salt, std::string("c2VjcmV0"), std::string("fresh-token")}) {
+    for (const std::string& secret :
+         {token, app().gen_config.api_salt, std::string("c2VjcmV0"), std::string("fresh-token")}) {
         EXPECT_THAT(console, Not(HasSubstr(secret)));
         EXPECT_THAT(reports[0].filename, Not(HasSubstr(secret)));
     }

@@ -84,7 +84,8 @@ TEST_F(Widgets, LabelsShrinkByEstimateAndKeepTheirAnchorPoint) {
     EXPECT_TRUE(label->size == 6 && label->contentBounds().yMin == 50);
     EXPECT_EQ(centerText(app(), "", 0, 0, 0, {.maxWidth = 0})->size, 13);
     EXPECT_EQ(leftText(app(), "b", 0, 0, 9, {.bold = true})->font, systemFont);
-    EXPECT_EQ(leftText(app(), "b", 0, 0, 9, {.font = std::string(systemFont), .bold = true})->font, systemFontBold);
+    EXPECT_EQ(leftText(app(), "b", 0, 0, 9, {.font = std::string(systemFont), .bold = true})->font,
+              systemFontBold);
     EXPECT_EQ(util::wrappedText(app(), "a\nb", 10, {.size = 10})->child(2)->y, 26);
 }
 
@@ -115,7 +116,8 @@ TEST_F(Widgets, SoundsFollowBothSwitchesAndARepeatEndsWithItsScreen) {
     expectedErrors = 1;
     wait(900ms);
     open("blank");
-    EXPECT_THAT(sounds(), ElementsAre("sounds/tap.mp3", "sounds/pop.mp3", "sounds/pop.mp3", "sounds/pop.mp3"));
+    EXPECT_THAT(sounds(),
+                ElementsAre("sounds/tap.mp3", "sounds/pop.mp3", "sounds/pop.mp3", "sounds/pop.mp3"));
     EXPECT_EQ(fired, 1);
 
     EXPECT_TRUE(vibrate(app()));
@@ -134,13 +136,15 @@ TEST_F(Widgets, AProgressBarStaysWithinItsEnds) {
 
 TEST_F(Widgets, TimedBarsFollowTheClockAndAreDroppedWhenGone) {
     killGroup(progressBar(app(), 106, 10, 10, 0));
-    auto once = progressBar(app(), 106, 10, 10, 4, {.showTime = true, .completionAction = CompletionAction::close_menu});
+    auto once = progressBar(app(), 106, 10, 10, 4,
+                            {.showTime = true, .completionAction = CompletionAction::close_menu});
     auto looping = progressBar(app(), 106, 10, 10, 4, {.loopOnComplete = true});
     auto manual = progressBar(app(), 106, 10, 10, 0, {.noTimer = true});
     const auto menu = registry().contextMenu = app().display.newGroup();
     manual->change(3);
     wait(6s);
-    EXPECT_TRUE(menu && once->eventData->inner_bar->width() == 100 && !looping->eventData->inner_bar->isVisible);
+    EXPECT_TRUE(menu && once->eventData->inner_bar->width() == 100 &&
+                !looping->eventData->inner_bar->isVisible);
     looping->setParams(5);
     wait(1s);
     EXPECT_FALSE(menu);
@@ -167,8 +171,11 @@ TEST_F(Widgets, ALinkOpensOnATapAndScrollsItsContainerOnADrag) {
     auto scroller = app().display.newGroup<util::LinkScroller>();
     scroller->insert(app().display.newRect(0, 500, 1, 1000));
     const auto onRelease = [this](const TouchEvent& event) { return util::aLink(app(), event.target), true; };
-    auto link = scroller->insert(util::newLink(
-        app(), {.defaultImage = "images/spot_white.png", .over = "images/spot_black.png", .onRelease = onRelease, .x = 160, .y = 300}));
+    auto link = scroller->insert(util::newLink(app(), {.defaultImage = "images/spot_white.png",
+                                                       .over = "images/spot_black.png",
+                                                       .onRelease = onRelease,
+                                                       .x = 160,
+                                                       .y = 300}));
     link->attached<util::Link>().link = "https://example.invalid/";
     touch(Phase::began, {160, 300});
     wait(150ms);
@@ -207,7 +214,9 @@ TEST_F(Widgets, TheDeviceIsToldApart) {
     for (const auto& [device, android, tall, tablet] : cases) {
         launch.platform.device = device;
         start();
-        EXPECT_EQ(std::tuple(isAndroid(app()), isTall(app()), isTablet(app()).tablet), std::tuple(android, tall, tablet)) << device;
+        EXPECT_EQ(std::tuple(isAndroid(app()), isTall(app()), isTablet(app()).tablet),
+                  std::tuple(android, tall, tablet))
+            << device;
         EXPECT_EQ(isRetina(app()), tall) << device;
         EXPECT_DOUBLE_EQ(aspectNormalizer(app()), scale320y(app(), 1));
     }
@@ -225,7 +234,8 @@ TEST_F(Widgets, SideBySide) {
     notificationDot(app(), 9)->place(40, 150);
     notificationDot(app(), 12)->place(70, 150);
     double x = 80;
-    for (const double fraction : {0.25, 0.29, 0.75, 0.76}) getColoredPercent(app(), fraction)->place(x += 40, 158);
+    for (const double fraction : {0.25, 0.29, 0.75, 0.76})
+        getColoredPercent(app(), fraction)->place(x += 40, 158);
     getProgressBar(app(), 200, 14, 40)->place(40, 210);
     progressBar(app(), 200, 14, 90, 30, {.label = "Next life", .showTime = true})->place(40, 240);
     shareTab(app());

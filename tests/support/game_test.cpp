@@ -22,7 +22,8 @@ Ref<T> frontmost(const App& app, Matches matches) {
     Ref<T> found;
     for (const Ref<Group>& root : {app.display.stage(), app.display.overlay()})
         forEachShown(*root, [&](Object& object) {
-            if (const auto candidate = refTo(object).as<T>(); candidate && matches(*candidate)) found = candidate;
+            if (const auto candidate = refTo(object).as<T>(); candidate && matches(*candidate))
+                found = candidate;
         });
     return found;
 }
@@ -31,7 +32,8 @@ Ref<T> frontmost(const App& app, Matches matches) {
 
 GameTest::GameTest() {
     std::signal(SIGPIPE, SIG_IGN);
-    launch.platform = {.data = newTemporaryFolder(), .assets = GLYPH_ASSETS_DIR, .headless = true, .clock = 1'700'000'000};
+    launch.platform = {
+        .data = newTemporaryFolder(), .assets = GLYPH_ASSETS_DIR, .headless = true, .clock = 1'700'000'000};
     if (const char* device = std::getenv("GLYPH_DEVICE")) launch.platform.device = device;
     launch.platform.console = [this](std::string_view line) { (console += line) += '\n'; };
     launch.wrapHttp = [this](Http& real) -> Http& { return network.attach(real); };
@@ -49,7 +51,8 @@ void GameTest::TearDown() {
     constexpr std::size_t shown = 3000;
     const std::size_t fault = std::min(console.find("**ERROR**"), console.find("missing or broken"));
     std::cout << "From the console:\n"
-              << console.substr(std::min(fault, console.size() - std::min(console.size(), shown)), shown) << "\n";
+              << console.substr(std::min(fault, console.size() - std::min(console.size(), shown)), shown)
+              << "\n";
 }
 
 void GameTest::stop() {
@@ -112,7 +115,8 @@ void GameTest::tap(const Ref<Object>& object) {
 
 void GameTest::tapText(const std::string& text) {
     const auto label = findText(text);
-    if (!label) throw Error(fmt::format("no text \"{}\" on {} among: {}", text, screen(), fmt::join(texts(), " | ")));
+    if (!label)
+        throw Error(fmt::format("no text \"{}\" on {} among: {}", text, screen(), fmt::join(texts(), " | ")));
     tap(label);
 }
 
@@ -161,7 +165,8 @@ Ref<Text> GameTest::findText(const std::string& text) {
 }
 
 Ref<Image> GameTest::findImage(const std::string& file) {
-    return frontmost<Image>(app(), [&file](const Image& image) { return image.picture && image.picture->file == file; });
+    return frontmost<Image>(
+        app(), [&file](const Image& image) { return image.picture && image.picture->file == file; });
 }
 
 void GameTest::gallery(const std::string& name) {

@@ -12,7 +12,8 @@ NetworkEvent noConnection() {
 std::string decoded(const std::string& text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escape = text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]));
+        const bool escape =
+            text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]));
         plain += escape ? static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)) : text[i];
         if (escape) i += 2;
     }
@@ -36,7 +37,8 @@ void ScriptedHttp::restore() {
 
 std::vector<SentRequest> ScriptedHttp::requests(const std::string& action) const {
     std::vector<SentRequest> found;
-    std::ranges::copy_if(requests_, std::back_inserter(found), [&](const auto& sent) { return sent.action == action; });
+    std::ranges::copy_if(requests_, std::back_inserter(found),
+                         [&](const auto& sent) { return sent.action == action; });
     return found;
 }
 
@@ -50,7 +52,8 @@ Http& ScriptedHttp::attach(Http& real) {
 SentRequest ScriptedHttp::note(const std::string& url) {
     SentRequest request{url};
     const std::size_t query = std::min(url.find('?'), url.size());
-    if (const auto api = url.find("/api/"); api < query) request.action = url.substr(api + 1, query - api - 1);
+    if (const auto api = url.find("/api/"); api < query)
+        request.action = url.substr(api + 1, query - api - 1);
     if (query < url.size())
         for (const std::string& pair : explode('&', url.substr(query + 1)))
             if (const auto equals = pair.find('='); equals != std::string::npos)
@@ -61,7 +64,8 @@ SentRequest ScriptedHttp::note(const std::string& url) {
 
 std::optional<NetworkEvent> ScriptedHttp::scriptedReply(const SentRequest& request) const {
     if (offline) return noConnection();
-    if (answers_.contains(request.action)) return NetworkEvent{.status = 200, .response = answers_.at(request.action)};
+    if (answers_.contains(request.action))
+        return NetworkEvent{.status = 200, .response = answers_.at(request.action)};
     return std::nullopt;
 }
 
@@ -87,7 +91,8 @@ NetworkEvent ScriptedHttp::getBlocking(const std::string& url) {
     return reply ? *reply : real_->getBlocking(url);
 }
 
-void ScriptedHttp::download(const std::string& url, Folder folder, const std::string& name, NetworkListener listener) {
+void ScriptedHttp::download(const std::string& url, Folder folder, const std::string& name,
+                            NetworkListener listener) {
     note(url);
     if (offline)
         ready_.push_back([listener] { listener(noConnection()); });
@@ -95,7 +100,8 @@ void ScriptedHttp::download(const std::string& url, Folder folder, const std::st
         real_->download(url, folder, name, std::move(listener));
 }
 
-bool ScriptedHttp::watchReachability(const std::string& url, std::function<void(const ReachabilityEvent&)> listener) {
+bool ScriptedHttp::watchReachability(const std::string& url,
+                                     std::function<void(const ReachabilityEvent&)> listener) {
     return real_->watchReachability(url, std::move(listener));
 }
 

@@ -19,7 +19,8 @@ struct SentRequest {
 class ScriptedHttp : public Http {
 public:
     /// Given the real reply, delivers whatever it likes, whenever it likes.
-    using Tamper = std::function<void(const SentRequest&, NetworkEvent reply, const NetworkListener& deliver)>;
+    using Tamper =
+        std::function<void(const SentRequest&, NetworkEvent reply, const NetworkListener& deliver)>;
 
     /// No request leaves, and each completes as one without a connection does.
     bool offline = false;
@@ -46,8 +47,10 @@ public:
 
     void get(const std::string& url, NetworkListener listener, const HttpHeaders& headers) override;
     NetworkEvent getBlocking(const std::string& url) override;
-    void download(const std::string& url, Folder folder, const std::string& name, NetworkListener listener) override;
-    bool watchReachability(const std::string& url, std::function<void(const ReachabilityEvent&)> listener) override;
+    void download(const std::string& url, Folder folder, const std::string& name,
+                  NetworkListener listener) override;
+    bool watchReachability(const std::string& url,
+                           std::function<void(const ReachabilityEvent&)> listener) override;
     std::vector<Task> takeCompleted() override;
 
 private:

@@ -86,14 +86,18 @@ Json frames(Session& session, std::string arguments) {
         time = Millis(std::chrono::steady_clock::now() - start).count();
     }
     std::ranges::sort(times);
-    return {{"median_ms", round(times[times.size() / 2], 3)}, {"p99_ms", round(times[times.size() * 99 / 100], 3)}};
+    return {{"median_ms", round(times[times.size() / 2], 3)},
+            {"p99_ms", round(times[times.size() * 99 / 100], 3)}};
 }
 
 Json look(Session& session, std::string) {
     App& app = session.app();
     Json texts = Json::array();
     for (const SeenText& seen : seenTexts(app))
-        texts.push_back({{"text", seen.text}, {"x", round(seen.at.x, 2)}, {"y", round(seen.at.y, 2)}, {"size", seen.size}});
+        texts.push_back({{"text", seen.text},
+                         {"x", round(seen.at.x, 2)},
+                         {"y", round(seen.at.y, 2)},
+                         {"size", seen.size}});
     return {{"screen", app.globalRegistry.current_page_name},
             {"modal", app.globalRegistry.modal_mode},
             {"texts", texts},

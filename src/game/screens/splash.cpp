@@ -28,7 +28,8 @@ Ref<Group> title(App& app) {
             at = {43, at.y + cell};
             continue;
         }
-        group->insert(centerText(app, {letter}, at.x, at.y, 30, {.color = cl_white, .font = app.game_config.title_font}));
+        group->insert(centerText(app, {letter}, at.x, at.y, 30,
+                                 {.color = cl_white, .font = app.game_config.title_font}));
         at.x += cell;
     }
     return group;
@@ -38,8 +39,8 @@ Ref<Group> playControl(App& app) {
     constexpr double y = 370;
     auto control = app.display.newGroup();
     control->insert(band(app, y, 120));
-    auto button = control->insert(
-        GameUtils::GetButton(app, "Play", 200, 40, {.color = ButtonColor::good, .onTap = [&app] { user::signup(app); }}));
+    auto button = control->insert(GameUtils::GetButton(
+        app, "Play", 200, 40, {.color = ButtonColor::good, .onTap = [&app] { user::signup(app); }}));
     button->place(centerX(app), y);
     button->yScale = 0.01;
     app.animations.to(button, {.time = 220ms, .delay = 300ms, .scale = 1, .easing = Easing::outBounce});
@@ -77,7 +78,8 @@ Ref<PageGroup> splash(App& app, const PageParams&) {
 }
 
 Ref<PageGroup> home(App& app, const PageParams&) {
-    app.globalRegistry.page_timers["home"] = app.timers.after(10ms, [&app] { GamePages::ChangePage(app, "splash"); });
+    app.globalRegistry.page_timers["home"] =
+        app.timers.after(10ms, [&app] { GamePages::ChangePage(app, "splash"); });
     return app.display.newGroup<PageGroup>();
 }
 

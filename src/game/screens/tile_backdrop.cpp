@@ -44,8 +44,8 @@ void lightOneTile(App& app, const Tiles& tiles) {
 
 void startTwinkle(App& app, const Tiles& tiles) {
     for (const char* name : {"twinkle_start", "twinkle_start2"})
-        app.globalRegistry.page_timers[name] =
-            app.timers.every(Millis(app.random.between(100, 1000)), [&app, tiles] { lightOneTile(app, tiles); });
+        app.globalRegistry.page_timers[name] = app.timers.every(Millis(app.random.between(100, 1000)),
+                                                                [&app, tiles] { lightOneTile(app, tiles); });
 }
 
 } // namespace
