@@ -1,9 +1,9 @@
 #include "desktop/services/web_address.hpp"
 
+#include "desktop/system/owned.hpp"
 #include "engine/address.hpp"
 
 #include <curl/curl.h>
-#include <memory>
 
 namespace glyph::desktop {
 namespace {
@@ -18,12 +18,12 @@ public:
     std::optional<std::string> get(CURLUPart part, unsigned flags = 0) const {
         char* value = nullptr;
         if (curl_url_get(handle_.get(), part, &value, flags) != CURLUE_OK) return std::nullopt;
-        const std::unique_ptr<char, decltype(&curl_free)> owned(value, curl_free);
+        const Owned<char, curl_free> owned(value);
         return value;
     }
 
 private:
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle_{curl_url(), curl_url_cleanup};
+    Owned<CURLU, curl_url_cleanup> handle_{curl_url()};
 };
 
 } // namespace
