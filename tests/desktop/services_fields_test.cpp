@@ -14,7 +14,9 @@ struct TextFields : ServicesRig {
         field->on<UserInputEvent>([this](const UserInputEvent& event) { phases.push_back(event.phase); });
         return field;
     }
-    Ref<TextField> newField(double top = 100) { return placed(services().native->newTextField(130, 25), top); }
+    Ref<TextField> newField(double top = 100) {
+        return placed(services().native->newTextField(130, 25), top);
+    }
 
     void expectAllInside(const Ref<TextField>& field) {
         const Bounds frame = field->contentBounds();
@@ -63,8 +65,8 @@ TEST_F(TextFields, ReportsItsPhasesInALaterFrame) {
     type("b");
     EXPECT_THAT(phases, IsEmpty());
     wait();
-    EXPECT_THAT(phases,
-                ElementsAre(InputPhase::began, InputPhase::editing, InputPhase::submitted, InputPhase::ended));
+    EXPECT_THAT(phases, ElementsAre(InputPhase::began, InputPhase::editing, InputPhase::submitted,
+                                    InputPhase::ended));
     EXPECT_EQ(field->text, "a");
 }
 

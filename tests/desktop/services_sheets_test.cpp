@@ -54,8 +54,9 @@ struct SimulatedStore : ServicesRig {
     void reopen() {
         restart();
         heard.clear();
-        services().store->init(StoreKind::apple,
-                               [this](const StoreTransactionEvent& event) { heard.push_back(event.transaction); });
+        services().store->init(StoreKind::apple, [this](const StoreTransactionEvent& event) {
+            heard.push_back(event.transaction);
+        });
         EXPECT_THAT(heard, IsEmpty());
         wait();
     }
@@ -71,9 +72,11 @@ struct SimulatedStore : ServicesRig {
 
 TEST_F(SimulatedStore, ListsOnlyTheProductsItKnows) {
     std::vector<std::string> prices;
-    services().store->loadProducts({"300psc", "other", "10psc"}, [&](const std::vector<StoreProduct>& products) {
-        for (const StoreProduct& product : products) prices.push_back(product.localizedPrice);
-    });
+    services().store->loadProducts({"300psc", "other", "10psc"},
+                                   [&](const std::vector<StoreProduct>& products) {
+                                       for (const StoreProduct& product : products)
+                                           prices.push_back(product.localizedPrice);
+                                   });
     EXPECT_THAT(prices, IsEmpty());
     services().store->purchase({"other"});
     wait();

@@ -24,7 +24,9 @@ std::string outline(const WebPage& page) {
     for (const Paragraph& paragraph : page) {
         text += (text.empty() ? "" : "\n") + paragraph.marker;
         for (const TextRun& run : paragraph.runs)
-            text += run.link ? fmt::format("[{}]({})", run.text, *run.link) : run.bold ? "*" + run.text + "*" : run.text;
+            text += run.link   ? fmt::format("[{}]({})", run.text, *run.link)
+                    : run.bold ? "*" + run.text + "*"
+                               : run.text;
     }
     return text;
 }
@@ -137,7 +139,8 @@ TEST_F(WebViewing, AHostilePageStaysSmallOnTheDisplay) {
 }
 
 TEST_F(WebViewing, ThePopupAsksBeforeEachLoadAndCanBeRefused) {
-    engine->files.write(Folder::temporary, "ad.html", "<a href='https://shop.test/'>Buy</a><p><a href=more.html>More</a>");
+    engine->files.write(Folder::temporary, "ad.html",
+                        "<a href='https://shop.test/'>Buy</a><p><a href=more.html>More</a>");
     engine->files.write(Folder::temporary, "more.html", "Small print");
     popUp("ad.html?123");
     tap("Buy");
@@ -159,7 +162,8 @@ TEST_F(WebViewing, ThePopupAsksBeforeEachLoadAndCanBeRefused) {
 TEST_F(WebViewing, ThePopupReadsNoFileOutsideItsBaseFolder) {
     engine->files.write(Folder::documents, "secret", "The token");
     const std::filesystem::path secret = *engine->files.pathFor(Folder::documents, "secret");
-    const std::string climb = secret.lexically_relative(engine->files.pathFor(Folder::temporary, "x")->parent_path());
+    const std::string climb =
+        secret.lexically_relative(engine->files.pathFor(Folder::temporary, "x")->parent_path());
     const std::string absolute = "file://" + std::regex_replace(secret.string(), std::regex(" "), "%20");
     popUp(absolute, Folder::documents);
     ASSERT_THAT(texts(), ElementsAre("The token"));
