@@ -32,7 +32,7 @@ constexpr InstalledFont installedFonts[] = {
 // In ems. The screens put words in tight bars, so capitals sit a touch above the middle of a line.
 constexpr double lineHeight = 1.2;
 constexpr double capitalHeight = 0.711;
-constexpr double baseline = (lineHeight + capitalHeight) / 2 - 0.025;
+constexpr double baseline = (lineHeight + capitalHeight) / 2 - 0.01;
 
 constexpr std::size_t maxCachedBlocks = 1000;
 

@@ -49,7 +49,7 @@ std::string storedIdentity(const std::filesystem::path& file) {
 }
 
 std::string asUuid(std::string digits) {
-    for (const std::size_t at : {20, 16, 12, 8}) digits.insert(at, "-");
+    for (const int at : {20, 16, 12, 8}) digits.insert(digits.begin() + at, '-');
     return digits;
 }
 
