@@ -1,0 +1,102 @@
+#include "game/play/tutorial.hpp"
+
+#include "frame/display_utils.hpp"
+#include "frame/text.hpp"
+#include "game/play/word_game.hpp"
+#include "kit/buttons.hpp"
+
+namespace glyph::game {
+namespace {
+
+/// Heights are from the centre of the screen.
+struct Step {
+    std::string headline;
+    double headlineY;
+    std::string aside;
+    double asideY = 0;
+    std::string maskFile;
+    Point maskAt;
+    Point maskScale{1, 1};
+    std::string button;
+    double buttonWidth;
+    ButtonColor buttonColor;
+    double buttonY = 100;
+};
+
+std::array<Step, 3> steps(const App& app) {
+    const double top = -centerY(app);
+    return {{{.headline = "Find this word",
+              .headlineY = 30,
+              .aside = "How to play...",
+              .asideY = -5,
+              .maskFile = "images/elipse_mask_arrows.png",
+              .maskAt = {0, top + 215},
+              .button = "How?",
+              .buttonWidth = 100,
+              .buttonColor = ButtonColor::cool},
+             {.headline = "Hunt and Swipe",
+              .headlineY = top + 60,
+              .maskFile = "images/path_mask.png",
+              .maskAt = {-15, -30},
+              .maskScale = {0.8, 0.7},
+              .button = "Then?",
+              .buttonWidth = 120,
+              .buttonColor = ButtonColor::bad,
+              .buttonY = 130},
+             {.headline = "Find this many",
+              .headlineY = -5,
+              .aside = "...before you run out of tiles",
+              .asideY = 30,
+              .maskFile = "images/elipse_mask_arrows.png",
+              .maskAt = {-70, top + 110},
+              .maskScale = {0.6, 0.6},
+              .button = "Got it!",
+              .buttonWidth = 150,
+              .buttonColor = ButtonColor::good}}};
+}
+
+Ref<Rect> shade(App& app, const Step& step) {
+    auto layer = app.display.newRect(0, 0, gameWidth(app), gameHeight(app), {0, 0, 0, 0.8});
+    Mask& mask = layer->setMask(step.maskFile);
+    mask.x = step.maskAt.x;
+    mask.y = step.maskAt.y;
+    mask.xScale = step.maskScale.x;
+    mask.yScale = step.maskScale.y;
+    return layer;
+}
+
+void endTutorial(App& app) {
+    app.appstate.game_state.seen_tutorial = true;
+    appstate::Save(app);
+    app.globalRegistry.page_timers["end_tutorial"] = app.timers.after(10ms, [&app] { openCurrentLevel(app); });
+}
+
+void getRest(App& app, const Ref<Group>& tutorial, std::size_t index) {
+    const auto all = steps(app);
+    if (index == all.size()) return endTutorial(app);
+    const Step& step = all[index];
+    const std::string& font = app.game_config.title_font;
+
+    destroyDisplayGroup(tutorial);
+    tutorial->insert(shade(app, step));
+    if (!step.aside.empty())
+        tutorial->insert(leftText(app, step.aside, -145, step.asideY, 20, {.color = cl_dark_grey, .font = font}));
+    tutorial->insert(centerText(app, step.headline, 0, step.headlineY, 30, {.color = {0.9, 0.9, 1}, .font = font}));
+    const auto next = [&app, tutorial, index] { getRest(app, tutorial, index + 1); };
+    auto button = GameUtils::GetButton(app, step.button, step.buttonWidth, 45, {.color = step.buttonColor, .onTap = next});
+    tutorial->insert(button)->place(0, step.buttonY);
+}
+
+} // namespace
+} // namespace glyph::game
+
+namespace glyph {
+
+Ref<Group> GameUtils::GetTutorial(App& app) {
+    auto tutorial = app.display.newGroup();
+    tutorial->place(centerX(app), centerY(app));
+    game::getRest(app, tutorial, 0);
+    return tutorial;
+}
+
+} // namespace glyph

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frame/app.hpp"
+
+// The player's place in the run of levels.
+
+namespace glyph::game {
+
+int currentLevel(const App& app);
+/// The player record's scenario for the level, made playable, or the fallback.
+LevelScenario levelScenario(App& app, int level);
+
+} // namespace glyph::game
+
+namespace glyph::GameUtils {
+
+/// The number of words that wins the current level.
+int GetTarget(const App& app);
+/// Goes on to the next level when `found` words win this one; stores the level and its target.
+void SyncLevel(App& app, std::optional<int> found = std::nullopt);
+
+} // namespace glyph::GameUtils
