@@ -13,9 +13,16 @@ LevelScenario game::levelScenario(App& app, int level) {
     return playableScenario(level, app.user.info->scenarios.at(level));
 }
 
+GameTarget game::gameTarget(App& app) {
+    const auto& current = app.globalRegistry.current_game;
+    if (!current) throw Error("no level is being played");
+    return {.points = static_cast<double>(current->scenario.success.value_or(0))};
+}
+
 int GameUtils::GetTarget(const App& app) {
     const int level = game::currentLevel(app);
-    if (!app.user.info || !app.user.info->level_targets.contains(level)) return wordsToFind(level, std::nullopt);
+    if (!app.user.info || !app.user.info->level_targets.contains(level))
+        return wordsToFind(level, std::nullopt);
     return wordsToFind(level, app.user.info->level_targets.at(level));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/app.hpp"
+#include "saga/levels.hpp"
 
 // The player's place in the run of levels.
 
@@ -9,6 +9,8 @@ namespace glyph::game {
 int currentLevel(const App& app);
 /// The player record's scenario for the level, made playable, or the fallback.
 LevelScenario levelScenario(App& app, int level);
+/// The words to find in the level being played.
+GameTarget gameTarget(App& app);
 
 } // namespace glyph::game
 

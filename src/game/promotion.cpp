@@ -8,11 +8,14 @@
 namespace glyph::game {
 
 void openStorePage(App& app) {
-    app.engine.device.openURL(isAndroid(app) ? app.gen_config.android_store_url : app.gen_config.apple_store_url);
+    app.engine.device.openURL(isAndroid(app) ? app.gen_config.android_store_url
+                                             : app.gen_config.apple_store_url);
 }
 
 void shareInvitation(App& app, const std::string& message) {
-    const auto countShare = [&app](const ShareEvent& event) { genlog(app, "general_share", event.type.value_or("")); };
+    const auto countShare = [&app](const ShareEvent& event) {
+        genlog(app, "general_share", event.type.value_or(""));
+    };
     GameUtils::GetShareScoreImage(app, [&app, message, countShare](const std::filesystem::path& picture) {
         if (app.plugin_sharing)
             app.plugin_sharing->show(message + " \n\n " + app.gen_config.install_link, picture, countShare);

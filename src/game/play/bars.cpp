@@ -26,8 +26,8 @@ Ref<Bar> wordBar(App& app, double top, const BarLook& look) {
     bar->insert(leftText(app, look.label, 0, 0, look.labelSize, {.color = look.labelColor, .font = font}));
     bar->active_bg = bar->insert(app.display.newRect(width / 2, 0, width, wordBarHeight, look.highlight));
     bar->active_bg->alpha = 0;
-    bar->word = bar->insert(
-        centerText(app, "", width / 2 + look.wordOffset, 0, look.wordSize, {.color = cl_black, .font = font}));
+    bar->word = bar->insert(centerText(app, "", width / 2 + look.wordOffset, 0, look.wordSize,
+                                       {.color = cl_black, .font = font}));
     return bar;
 }
 
@@ -91,7 +91,8 @@ void BoardStars::starburst(App& app, std::optional<Color> color, std::optional<P
     image->setScale(0.01);
     image->alpha = 1;
     app.animations.to(
-        image, {.time = 1500ms, .scale = 1.5, .rotation = image->rotation + 160, .easing = app.random.pick(curves)});
+        image,
+        {.time = 1500ms, .scale = 1.5, .rotation = image->rotation + 160, .easing = app.random.pick(curves)});
     app.animations.to(image, {.time = 200ms, .delay = 1300ms, .alpha = 0});
 }
 

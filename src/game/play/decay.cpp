@@ -56,7 +56,8 @@ void infection_complete(App& app, const Ref<LetterBoard>& board, int tile_id, in
     const WordSet& targets = board->puzzle.target_words();
     if (!targets.contains(wordGame(app).target_display->text())) setNewTarget(app);
     if (targets.empty()) return GameUtils::GameOutcome(app);
-    app.timers.after(decaySpeed(app), [&app, board, next_for_infection] { infect(app, board, next_for_infection); });
+    app.timers.after(decaySpeed(app),
+                     [&app, board, next_for_infection] { infect(app, board, next_for_infection); });
 }
 
 void infect(App& app, const Ref<LetterBoard>& board, int tile_id) {
@@ -70,7 +71,8 @@ void infect(App& app, const Ref<LetterBoard>& board, int tile_id) {
     app.animations.to(tile, {.time = 200ms, .maskRotation = thornAngle(tile_id, next) + 360});
     app.animations.to(tile, {.time = decaySpeed(app), .maskScale = 1.5});
     const auto complete = [&app, board, tile_id, next] { infection_complete(app, board, tile_id, next); };
-    app.animations.to(tile->ltr, {.time = decaySpeed(app), .rotation = 360, .alpha = 0.2, .onComplete = complete});
+    app.animations.to(tile->ltr,
+                      {.time = decaySpeed(app), .rotation = 360, .alpha = 0.2, .onComplete = complete});
 }
 
 } // namespace

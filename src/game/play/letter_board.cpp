@@ -91,7 +91,8 @@ Ref<LetterBoard> newLetterBoard(App& app, const LevelScenario& scenario, const D
     for (int tile_id = 1; tile_id <= tileCount; ++tile_id) {
         const char letter = board->puzzle.letter(tile_id);
         if (!colors.contains(letter)) colors[letter] = lightColor(app.random);
-        board->registry.push_back(board->insert(newTile(app, letter, colors[letter], Grid::centerOf(tile_id))));
+        board->registry.push_back(
+            board->insert(newTile(app, letter, colors[letter], Grid::centerOf(tile_id))));
     }
     centerOnScreen(app, *board);
     return board;

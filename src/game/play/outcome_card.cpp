@@ -42,13 +42,15 @@ void adBreak(App& app) {
         blockScreen(app);
         openCurrentLevel(app);
     };
-    GamePages::ChangePage(app, "interstitial", {.transition = Transition::circle, .continue_function = playOn});
+    GamePages::ChangePage(app, "interstitial",
+                          {.transition = Transition::circle, .continue_function = playOn});
 }
 
 Task retryAction(App& app) {
     constexpr int levelsWithoutAds = 3;
     const int draw = app.random.between(1, 100);
-    const bool withAd = app.user.info && draw <= app.user.info->fail_ad_percent && currentLevel(app) > levelsWithoutAds;
+    const bool withAd =
+        app.user.info && draw <= app.user.info->fail_ad_percent && currentLevel(app) > levelsWithoutAds;
     logLine(app, withAd ? "int hit" : "int NO hit");
     if (withAd) return [&app] { adBreak(app); };
     return [&app] { startCurrentLevel(app); };
@@ -73,7 +75,8 @@ Card lostCard(App& app, int target, int found) {
             .main = {"Try Again", ButtonColor::bad, retryAction(app)},
             .corner = share ? shareButton(app, found)
                             : CardButton{"Rate", ButtonColor::good, [&app] { openStorePage(app); }},
-            .rows = {{"Target:", target}, {"Found:", found}, {"Best:", app.appstate.game_state.best.value_or(0)}}};
+            .rows = {
+                {"Target:", target}, {"Found:", found}, {"Best:", app.appstate.game_state.best.value_or(0)}}};
 }
 
 /// Its origin is its centre.
@@ -83,7 +86,8 @@ Ref<Group> panelOf(App& app, const Card& card) {
     panel->place(centerX(app), centerY(app));
     panel->insert(app.display.newRect(0, 0, side, side, card.fill))->setStroke(8, card.border);
     const LabelStyle titleStyle{.color = card.border, .font = app.game_config.title_font};
-    fitWidth(*panel->insert(leftText(app, card.title, 2 - edge, titleY, 45, titleStyle)), side - cornerWidth - 12);
+    fitWidth(*panel->insert(leftText(app, card.title, 2 - edge, titleY, 45, titleStyle)),
+             side - cornerWidth - 12);
 
     const LabelStyle rowStyle{.color = cl_black, .font = app.game_config.text_font};
     double y = titleY + 70;
@@ -115,13 +119,14 @@ void reveal(App& app, const Card& card) {
 
     auto panel = page.insert(panelOf(app, card));
     panel->insert(foldedButton(app, card.main, {4 - edge, edge - 39, edge - 4, edge - 4}, opening));
-    panel->insert(
-        foldedButton(app, card.corner, {edge - 5 - cornerWidth, 4 - edge, edge - 5, 44 - edge}, opening + 200ms));
+    panel->insert(foldedButton(app, card.corner, {edge - 5 - cornerWidth, 4 - edge, edge - 5, 44 - edge},
+                               opening + 200ms));
     panel->setMask("images/core/masks/circle_mask.png").setScale(0.01);
     const auto unmask = [panel] {
         if (panel) panel->mask.reset();
     };
-    app.animations.to(panel, {.time = opening, .maskScale = 4, .easing = Easing::inQuad, .onComplete = unmask});
+    app.animations.to(panel,
+                      {.time = opening, .maskScale = 4, .easing = Easing::inQuad, .onComplete = unmask});
 }
 
 } // namespace

@@ -111,7 +111,8 @@ Dictionary MakeDictionary(App& app) {
 
 Ref<Group> GetLetterBoard(App& app, const Dictionary& dictionary) {
     auto container = app.display.newGroup();
-    auto board = container->insert(game::newLetterBoard(app, app.globalRegistry.current_game->scenario, dictionary));
+    auto board =
+        container->insert(game::newLetterBoard(app, app.globalRegistry.current_game->scenario, dictionary));
     game::wordGame(app).board = board;
     container->insert(app.display.newScreenRect({0, 0, 0, 0}));
     container->onTouch([&app, board](const TouchEvent& event) {

@@ -68,7 +68,8 @@ Ref<Rect> shade(App& app, const Step& step) {
 void endTutorial(App& app) {
     app.appstate.game_state.seen_tutorial = true;
     appstate::Save(app);
-    app.globalRegistry.page_timers["end_tutorial"] = app.timers.after(10ms, [&app] { openCurrentLevel(app); });
+    app.globalRegistry.page_timers["end_tutorial"] =
+        app.timers.after(10ms, [&app] { openCurrentLevel(app); });
 }
 
 void getRest(App& app, const Ref<Group>& tutorial, std::size_t index) {
@@ -80,10 +81,13 @@ void getRest(App& app, const Ref<Group>& tutorial, std::size_t index) {
     destroyDisplayGroup(tutorial);
     tutorial->insert(shade(app, step));
     if (!step.aside.empty())
-        tutorial->insert(leftText(app, step.aside, -145, step.asideY, 20, {.color = cl_dark_grey, .font = font}));
-    tutorial->insert(centerText(app, step.headline, 0, step.headlineY, 30, {.color = {0.9, 0.9, 1}, .font = font}));
+        tutorial->insert(
+            leftText(app, step.aside, -145, step.asideY, 20, {.color = cl_dark_grey, .font = font}));
+    tutorial->insert(
+        centerText(app, step.headline, 0, step.headlineY, 30, {.color = {0.9, 0.9, 1}, .font = font}));
     const auto next = [&app, tutorial, index] { getRest(app, tutorial, index + 1); };
-    auto button = GameUtils::GetButton(app, step.button, step.buttonWidth, 45, {.color = step.buttonColor, .onTap = next});
+    auto button = GameUtils::GetButton(app, step.button, step.buttonWidth, 45,
+                                       {.color = step.buttonColor, .onTap = next});
     tutorial->insert(button)->place(0, step.buttonY);
 }
 

@@ -23,9 +23,11 @@ void blockScreen(App& app) {
 }
 
 void openCurrentLevel(App& app, Point circle) {
-    GamePages::ChangePage(
-        app, "play",
-        {.transition = Transition::circle, .circle_x = circle.x, .circle_y = circle.y, .level = currentLevel(app)});
+    GamePages::ChangePage(app, "play",
+                          {.transition = Transition::circle,
+                           .circle_x = circle.x,
+                           .circle_y = circle.y,
+                           .level = currentLevel(app)});
 }
 
 void startCurrentLevel(App& app, Point circle) {

@@ -29,8 +29,8 @@ constexpr Point shareAt{60, 50};
 Ref<Group> shading(App& app) {
     auto group = app.display.newGroup();
     for (const auto& [inset, opacity] : {std::pair{0.0, 0.4}, {solidInset / 2, 0.7}, {solidInset, 1.0}})
-        group->insert(app.display.newRect(centerX(app), centerY(app), gameWidth(app), gameHeight(app) - 2 * inset,
-                                          {0, 0, 0, opacity}));
+        group->insert(app.display.newRect(centerX(app), centerY(app), gameWidth(app),
+                                          gameHeight(app) - 2 * inset, {0, 0, 0, opacity}));
     return group;
 }
 
@@ -68,7 +68,8 @@ struct SpotLook {
     Color pressedLabel = cl_light_grey;
 };
 
-Ref<Group> spotFace(App& app, const std::string& file, Color tint, const std::string& label, Color labelColor) {
+Ref<Group> spotFace(App& app, const std::string& file, Color tint, const std::string& label,
+                    Color labelColor) {
     auto face = app.display.newGroup();
     face->insert(app.display.newImage(file))->fill = tint;
     face->insert(centerText(app, label, 0, 0, 25, {.color = labelColor, .font = app.game_config.title_font}));
@@ -78,8 +79,8 @@ Ref<Group> spotFace(App& app, const std::string& file, Color tint, const std::st
 Ref<ButtonObject> spot(App& app, const SpotLook& look, Task onTap) {
     auto button = app.display.newGroup<ButtonObject>();
     button->insert(spotFace(app, "images/spot_white.png", look.tint, look.label, cl_black));
-    button->active_mask =
-        button->insert(spotFace(app, "images/spot_black.png", look.pressedTint, look.label, look.pressedLabel));
+    button->active_mask = button->insert(
+        spotFace(app, "images/spot_black.png", look.pressedTint, look.label, look.pressedLabel));
     button->showPressed(false);
     buttonize(app, button, std::move(onTap));
     button->place(centerX(app) + look.at.x, centerY(app) + look.at.y);
@@ -107,8 +108,8 @@ Ref<Group> heading(App& app) {
     const std::string& font = app.game_config.title_font;
     const double playY = centerY(app) + playAt.y;
     auto group = app.display.newGroup();
-    group->insert(
-        centerText(app, app.gen_config.game_name, centerX(app), playY - 115, 30, {.color = cl_white, .font = font}));
+    group->insert(centerText(app, app.gen_config.game_name, centerX(app), playY - 115, 30,
+                             {.color = cl_white, .font = font}));
     group->insert(centerText(app, "Level " + std::to_string(currentLevel(app)), centerX(app), playY - 70, 20,
                              {.color = cl_grey, .font = font}));
     return group;
@@ -125,7 +126,8 @@ Ref<ButtonObject> stripButton(App& app, const StripLook& look, Task onTap) {
     auto button = app.display.newGroup<ButtonObject>();
     button->insert(app.display.newRect(0, 0, look.width, stripHeight, look.fill));
     button->active_mask = button->insert(app.display.newRect(0, 0, look.width, stripHeight, look.pressed));
-    button->insert(centerText(app, look.label, 0, 0, 10, {.color = look.labelColor, .font = app.game_config.text_font}));
+    button->insert(
+        centerText(app, look.label, 0, 0, 10, {.color = look.labelColor, .font = app.game_config.text_font}));
     button->showPressed(false);
     buttonize(app, button, std::move(onTap));
     button->place(look.x, gameHeight(app) - solidInset - stripHeight / 2);
@@ -150,8 +152,8 @@ Ref<ButtonObject> soundSwitch(App& app) {
     const bool off = app.appstate.audio_disabled;
     const Color fill = off ? cl_badbuttonbg : cl_dark_green;
     return stripButton(app,
-                       {off ? "Audio - Disabled" : "Audio - Enabled", centerX(app), 150, fill, fill.times(1.2),
-                        off ? cl_badbuttontext : cl_goodbuttontext},
+                       {off ? "Audio - Disabled" : "Audio - Enabled", centerX(app), 150, fill,
+                        fill.times(1.2), off ? cl_badbuttontext : cl_goodbuttontext},
                        [&app] { toggleSound(app); });
 }
 
@@ -162,11 +164,17 @@ Ref<Image> rateUsCorner(App& app) {
     makeTapable(corner, [&app] { openStorePage(app); });
     const auto withdraw = [&app, corner] {
         if (!corner) return;
-        app.animations.to(corner, {.time = 500ms, .delay = 10s, .x = 0, .y = 0, .onComplete = [corner] { killGroup(corner); }});
+        app.animations.to(corner, {.time = 500ms, .delay = 10s, .x = 0, .y = 0, .onComplete = [corner] {
+                                       killGroup(corner);
+                                   }});
     };
-    app.animations.to(
-        corner,
-        {.time = 1s, .delay = 300ms, .x = 80, .y = 80, .alpha = 1, .easing = Easing::outBack, .onComplete = withdraw});
+    app.animations.to(corner, {.time = 1s,
+                               .delay = 300ms,
+                               .x = 80,
+                               .y = 80,
+                               .alpha = 1,
+                               .easing = Easing::outBack,
+                               .onComplete = withdraw});
     return corner;
 }
 

@@ -38,9 +38,11 @@ Ref<Group> targetBox(App& app, WordGame& game) {
     auto box = app.display.newGroup();
     box->insert(app.display.newRect(width / 2, y, width, topBoxHeight, {0.9, 1, 0}));
     box->insert(leftText(app, "Target:", 4, y, 15, {.color = {0.9, 0.9, 0}, .font = font}));
-    game.tgt_progress = box->insert(getProgressBar(app, width, topBoxHeight, user::getCurrentWinnings(app), target,
-                                                   {.fillColor = {0.83, 0.93, 0}, .no_border = true}));
-    box->insert(centerText(app, "Find " + std::to_string(target), width / 2, y, 20, {.color = cl_black, .font = font}));
+    game.tgt_progress =
+        box->insert(getProgressBar(app, width, topBoxHeight, user::getCurrentWinnings(app), target,
+                                   {.fillColor = {0.83, 0.93, 0}, .no_border = true}));
+    box->insert(centerText(app, "Find " + std::to_string(target), width / 2, y, 20,
+                           {.color = cl_black, .font = font}));
     return box;
 }
 
@@ -54,7 +56,8 @@ Ref<ButtonObject> exitButton(App& app, double top) {
     auto button = app.display.newGroup<ButtonObject>();
     button->insert(app.display.newRect(0, 0, size, size, {0, 0, 0.2}));
     button->active_mask = button->insert(app.display.newRect(0, 0, size, size, {0, 0, 0.4}));
-    button->insert(centerText(app, "X", 0, 0, 24, {.color = {0.3, 0.3, 0.8}, .font = app.game_config.title_font}));
+    button->insert(
+        centerText(app, "X", 0, 0, 24, {.color = {0.3, 0.3, 0.8}, .font = app.game_config.title_font}));
     button->showPressed(false);
     buttonize(app, button, [&app] {
         app.globalRegistry.page_timers["leave_level"] = app.timers.after(1ms, [&app] { leaveLevel(app); });
