@@ -6,7 +6,7 @@
 
 namespace glyph::user {
 
-/// Gives back the lives whose time has come; true when they have just become full.
+/// Gives back the lives whose time has come; true when the record was refilled.
 bool updateLifeInfo(App& app);
 /// Takes one life and moves the refill time on. The caller saves.
 void dockLife(App& app);

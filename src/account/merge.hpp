@@ -19,7 +19,7 @@ namespace user {
 /// Whether the `data` of a reply holds an account record.
 bool carriesPlayer(const Json& reply);
 
-/// Merges what is sound in the reply. False, with nothing changed, when it carries no player.
+/// Merges what is sound in the reply. False, with nothing changed, when it has neither player nor levels.
 bool overwriteUser(App& app, const Json& reply, MergeMode mode = MergeMode::plain);
 /// Merges the cached reply; false when there is none.
 bool setUserByAppstate(App& app);

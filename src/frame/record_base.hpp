@@ -47,8 +47,6 @@ public:
     bool isConnected() const { return bool(connection_); }
 
 private:
-    std::vector<Json> collectRows(const std::string& statement, const std::vector<SqlValue>& values);
-
     const App& app_;
     std::shared_ptr<sqlite3> connection_;
 };

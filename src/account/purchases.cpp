@@ -1,0 +1,139 @@
+#include "account/purchases.hpp"
+
+#include "account/server_operation.hpp"
+#include "frame/device.hpp"
+#include "frame/encoding.hpp"
+#include "frame/log.hpp"
+#include "frame/pages.hpp"
+#include "kit/activity.hpp"
+#include "kit/notices.hpp"
+
+namespace glyph::user {
+namespace {
+
+using State = StoreTransaction::State;
+
+/// A receipt is as good as the money, so the console hears only whether there is one.
+const char* receiptNote(bool present) {
+    return present ? "(present)" : "(absent)";
+}
+
+void dumpTransaction(const App& app, const StoreTransaction& transaction) {
+    constexpr std::array stateNames{"purchased", "restored", "cancelled", "failed", "unknown"};
+    dump(app, {{"state", stateNames.at(static_cast<std::size_t>(transaction.state))},
+               {"productIdentifier", transaction.productIdentifier},
+               {"identifier", transaction.identifier},
+               {"date", transaction.date}});
+}
+
+void logRestored(const App& app, const StoreTransaction& transaction) {
+    logLine(app, "Transaction restored (from previous session)");
+    const std::pair<const char*, std::string> lines[] = {
+        {"productIdentifier", transaction.productIdentifier},
+        {"receipt", receiptNote(transaction.receipt.has_value())},
+        {"transactionIdentifier", transaction.identifier},
+        {"date", transaction.date},
+        {"originalReceipt", receiptNote(!transaction.originalReceipt.empty())},
+        {"originalTransactionIdentifier", transaction.originalIdentifier},
+        {"originalDate", transaction.originalDate},
+    };
+    for (const auto& [label, value] : lines) logLine(app, fmt::format("{}\t{}", label, value));
+}
+
+void logUnpaid(const App& app, const StoreTransaction& transaction) {
+    switch (transaction.state) {
+    case State::restored: return logRestored(app, transaction);
+    case State::cancelled: return logLine(app, "User cancelled transaction");
+    case State::failed:
+        logLine(app, "failed STATE");
+        return logLine(app, fmt::format("Transaction failed, type:\t{}\t{}", transaction.errorType, transaction.errorString));
+    default: return logLine(app, "unknown event");
+    }
+}
+
+void finish(App& app, const StoreTransaction& transaction) {
+    if (const auto& store = app.engine.services.store) store->finishTransaction(transaction);
+}
+
+void applyConfirmation(App& app, const ReplyEnvelope& reply) {
+    if (!reply.succeeded()) {
+        for (const std::string& text : reply.message) GameUtils::ShowError(app, text);
+        return;
+    }
+    for (const std::string& text : reply.message) showFadingNotice(app, text);
+    overwriteUser(app, reply.data, MergeMode::api_hard);
+    GameUtils::LockTableScroll(app);
+    GamePages::ChangePage(app, app.globalRegistry.current_page_name);
+}
+
+void showStoreItems(App& app, const std::vector<StoreProduct>& products) {
+    Json list = Json::array();
+    for (const StoreProduct& product : products) {
+        list.push_back({{"productIdentifier", product.productIdentifier},
+                        {"title", product.title},
+                        {"description", product.description},
+                        {"localizedPrice", product.localizedPrice}});
+        if (product.price) list.back()["price"] = *product.price;
+    }
+    GamePages::ChangePage(app, "storeitems", {.api_call = true, .result = {{"products", list}}});
+}
+
+} // namespace
+
+void transactionCallback(App& app, const StoreTransactionEvent& event) {
+    const StoreTransaction& transaction = event.transaction;
+    if (app.debug.debug_store) dumpTransaction(app, transaction);
+    GameUtils::ToggleActivityIndicator(app, false);
+    if (transaction.state != State::purchased) {
+        logUnpaid(app, transaction);
+        return finish(app, transaction);
+    }
+    logLine(app, "purchased STATE");
+    addPremium(app, transaction, isAndroid(app) ? "android" : "ios");
+    logLine(app, "Transaction succuessful!");
+}
+
+void addPremium(App& app, const StoreTransaction& transaction, const std::string& platform) {
+    const RequestParams params{{"product_id", transaction.productIdentifier},
+                               {"transaction_id", transaction.identifier},
+                               {"transaction_receipt", base64url(transaction.receipt.value_or(""))},
+                               {"platform", platform}};
+    const bool hasPlayer = app.appstate.api_token.has_value();
+    GameUtils::ToggleActivityIndicator(app, true);
+    ExecuteServerAction(app, "api/inapp_purchase", params, [&app, transaction, hasPlayer](const NetworkEvent& event) {
+        GameUtils::ToggleActivityIndicator(app, false);
+        const ReplyEnvelope reply = parse_async_response(app, event);
+        // Left unfinished, the purchase is delivered again at the next start. A refusal for want of a
+        // player says nothing about the purchase.
+        if (reply.succeeded() || (hasPlayer && isVerdict(reply, event))) finish(app, transaction);
+        applyConfirmation(app, reply);
+    });
+}
+
+const std::vector<std::string>& coinProductIds(const App& app) {
+    return isAndroid(app) ? app.gen_config.android_product_ids : app.gen_config.product_ids;
+}
+
+std::vector<StoreProduct> fallbackCoinProducts(const App& app) {
+    constexpr std::array prices{"$0.99", "$4.99", "$19.99"};
+    const GenConfig& config = app.gen_config;
+    const std::vector<std::string>& ids = coinProductIds(app);
+    std::vector<StoreProduct> products;
+    for (std::size_t i = 0; i < std::min(prices.size(), ids.size()); ++i) {
+        const std::string tier = i < config.product_tiers.size() ? config.product_tiers[i] + " " : "";
+        products.push_back({.productIdentifier = ids[i],
+                            .title = tier + config.game_name + " Coins",
+                            .description = "For redemption on " + config.game_name,
+                            .localizedPrice = prices[i]});
+    }
+    if (!products.empty()) products.front().price = "0.99";
+    return products;
+}
+
+void getStoreItems(App& app) {
+    const auto& store = app.engine.services.store;
+    if (!store || !store->canLoadProducts()) return showStoreItems(app, fallbackCoinProducts(app));
+    store->loadProducts(coinProductIds(app), [&app](const auto& products) { showStoreItems(app, products); });
+}
+
+} // namespace glyph::user
