@@ -48,7 +48,8 @@ void logIn(App& app, const std::vector<std::string>& permissions = {}) {
     account(app).erase("facebook_id");
     if (!app.engine.services.social) return callback(app, {Type::session, SessionPhase::loginFailed});
     client(app).login(
-        app.gen_config.facebook_appid, [&app](const SocialEvent& event) { callback(app, event); }, permissions);
+        app.gen_config.facebook_appid, [&app](const SocialEvent& event) { callback(app, event); },
+        permissions);
 }
 
 void requestTarget(App& app) {
@@ -70,13 +71,14 @@ void onSession(App& app, const SocialEvent& event) {
     if (event.phase != SessionPhase::loginFailed && event.phase != SessionPhase::loginCancelled) return;
     GameUtils::ToggleActivityIndicator(app, false);
     if (event.phase == SessionPhase::loginFailed)
-        GameUtils::ShowError(app,
-                             "Login failed. Please make sure your settings allow for Facebook interaction and try again",
-                             {.title = "Error", .onClose = user::resetClient(app)});
+        GameUtils::ShowError(
+            app, "Login failed. Please make sure your settings allow for Facebook interaction and try again",
+            {.title = "Error", .onClose = user::resetClient(app)});
 }
 
 void showFriends(App& app, const Json& friends) {
-    PageParams params{.users = Json::array(), .extra_users = Json::array(), .mode = "facebook", .type = "Facebook Friends"};
+    PageParams params{
+        .users = Json::array(), .extra_users = Json::array(), .mode = "facebook", .type = "Facebook Friends"};
     std::vector<std::string> playing;
     for (Json entry : elements(friends)) {
         const auto id = asText(member(entry, "id"));
@@ -145,7 +147,8 @@ void onOther(App& app) {
 } // namespace
 
 void Action(App& app, const std::string& path, SocialActionOptions options) {
-    app.attached<Flow>() = {.target_request = path, .current_request = path, .call_params = std::move(options)};
+    app.attached<Flow>() = {
+        .target_request = path, .current_request = path, .call_params = std::move(options)};
     GameUtils::ToggleActivityIndicator(app, true);
     logIn(app);
 }

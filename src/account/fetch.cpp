@@ -21,8 +21,10 @@ void logClocks(const App& app, const ReplyEnvelope& reply) {
 void reportMissingPlayer(App& app, const ReplyEnvelope& reply, const NetworkEvent& event) {
     if (app.debug.debug_devmode) {
         dump(app, {{"was_nil", true}, {"error", reply.error.value_or("")}}, "user_info_result");
-        dump(app, {{"isError", event.isError}, {"status", event.status}, {"response", event.response.value_or("")}},
-             "user_info_response");
+        dump(
+            app,
+            {{"isError", event.isError}, {"status", event.status}, {"response", event.response.value_or("")}},
+            "user_info_response");
     }
     user::reportMissingReply(app, "User Info");
 }

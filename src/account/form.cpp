@@ -24,7 +24,8 @@ void fit(const App& app, Text& label) {
     if (label.boxWidth > 0 || label.width() <= room) return;
     label.size = std::max(label.size * room / label.width(), smallestMessage);
     if (label.size > smallestMessage) return;
-    const auto bytesThatFit = static_cast<std::size_t>(static_cast<double>(label.text.size()) * room / label.width());
+    const auto bytesThatFit =
+        static_cast<std::size_t>(static_cast<double>(label.text.size()) * room / label.width());
     if (bytesThatFit < label.text.size()) label.text = cutTo(label.text, bytesThatFit) + "...";
 }
 

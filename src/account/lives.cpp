@@ -35,7 +35,8 @@ void rechargeDeviceLives(App& app) {
     // Without a refill time, a player who has no lives would wait for ever.
     if (*progress.lives <= 0 && !progress.recharge_ts)
         progress.recharge_ts = os_time(app) + rules.max_lives * rules.recharge_time;
-    if (progress.recharge_ts) progress.lives = std::max(*progress.lives, livesAt(rules, *progress.recharge_ts, os_time(app)));
+    if (progress.recharge_ts)
+        progress.lives = std::max(*progress.lives, livesAt(rules, *progress.recharge_ts, os_time(app)));
     if (*progress.lives >= rules.max_lives) progress.recharge_ts.reset();
 }
 
@@ -79,7 +80,8 @@ bool frameworkLifeRefill(App& app) {
     GameState& progress = app.appstate.game_state;
     const int before = progress.lives.value_or(rules.max_lives);
     progress.lives = before < 0 ? rules.max_lives : before;
-    if (*progress.lives < rules.max_lives) progress.lives = livesAt(rules, progress.recharge_ts.value_or(0), os_time(app));
+    if (*progress.lives < rules.max_lives)
+        progress.lives = livesAt(rules, progress.recharge_ts.value_or(0), os_time(app));
     const bool full = *progress.lives >= rules.max_lives;
     if (full) progress.recharge_ts.reset();
     appstate::Save(app);

@@ -22,13 +22,18 @@ void createMatch(App& app, const std::string& target, bool by_social_id) {
         GamePages::ChangePage(app, "newgame");
         GameUtils::ShowError(app, error);
     };
-    send(app, {.action = "api/create_match", .params = params, .onSuccess = created, .onError = refused, .onNoReply = ignore});
+    send(app, {.action = "api/create_match",
+               .params = params,
+               .onSuccess = created,
+               .onError = refused,
+               .onNoReply = ignore});
 }
 
 void createGame(App& app, const std::string& match_id, const std::string& category_id) {
     const auto created = [&app](const Json& data) {
-        GamePages::ChangePage(
-            app, "play", {.match_id = asText(member(data, "cur_match_id")), .game_id = asText(member(data, "cur_game_id"))});
+        GamePages::ChangePage(app, "play",
+                              {.match_id = asText(member(data, "cur_match_id")),
+                               .game_id = asText(member(data, "cur_game_id"))});
     };
     const auto lost = [&app, match_id] {
         GamePages::ChangePage(app, "matchsummary", {.match_id = match_id});
@@ -45,7 +50,10 @@ void deleteMatch(App& app, const std::string& match_id) {
         GamePages::ChangePage(app, "mainpage");
         showFadingNotice(app, "Game removed");
     };
-    send(app, {.action = "api/delete_match", .params = {{"match_id", match_id}}, .onSuccess = removed, .onNoReply = ignore});
+    send(app, {.action = "api/delete_match",
+               .params = {{"match_id", match_id}},
+               .onSuccess = removed,
+               .onNoReply = ignore});
 }
 
 void sendMessage(App& app, const std::string& match_id, Task onComplete) {
@@ -64,7 +72,9 @@ void sendMessage(App& app, const std::string& match_id, Task onComplete) {
 }
 
 void shuffleCategories(App& app, const std::string& match_id) {
-    const auto shuffled = [&app, match_id](const Json&) { GamePages::ChangePage(app, "setcategory", {.match_id = match_id}); };
+    const auto shuffled = [&app, match_id](const Json&) {
+        GamePages::ChangePage(app, "setcategory", {.match_id = match_id});
+    };
     send(app, {.action = "api/shuffle_categories",
                .params = {{"match_id", match_id}},
                .onSuccess = shuffled,

@@ -77,7 +77,8 @@ std::optional<MatchRecord> readMatch(const Json& record) {
     read.match.num_games = std::clamp(read.match.num_games, 0, mostGames);
     read.match.next_game_categories_unlocked = readCategories(member(head, "next_game_categories_unlocked"));
     read.match.next_game_categories_locked = readCategories(member(head, "next_game_categories_locked"));
-    if (const Json& opponent = member(record, "opponent_user"); opponent.is_object()) read.opponent_user = opponent;
+    if (const Json& opponent = member(record, "opponent_user"); opponent.is_object())
+        read.opponent_user = opponent;
     read.summary = readSummary(member(record, "summary"));
     readFields(member(record, "current_game"), read.current_game);
     return read;

@@ -29,7 +29,8 @@ void mergeAccount(PlayerInfo& info, const Json& account) {
     // network's token is the device's.
     if (const auto id = asText(member(account, "id")); id && info.id() && id != info.id()) {
         Json kept = Json::object();
-        if (const Json& token = info["facebook_access_token"]; !token.is_null()) kept["facebook_access_token"] = token;
+        if (const Json& token = info["facebook_access_token"]; !token.is_null())
+            kept["facebook_access_token"] = token;
         info.account = std::move(kept);
     }
     for (const auto& [key, value] : account.items())
@@ -57,7 +58,8 @@ PlayerInfo& mergeRecord(App& app, const Json& reply, int defaultRechargeTime) {
     if (const Json& data = member(reply, "userdata"); !isMistypedTable(data))
         info.data = data.is_object() ? data : Json::object();
     mergeAccount(info, member(reply, "user"));
-    if (const Json& table = member(reply, "scenarios"); !isMistypedTable(table)) info.scenarios = readScenarios(table);
+    if (const Json& table = member(reply, "scenarios"); !isMistypedTable(table))
+        info.scenarios = readScenarios(table);
 
     info.recharge_time = asInt(member(reply, "recharge_time")).value_or(defaultRechargeTime);
     info.max_lives = asInt(member(reply, "max_lives")).value_or(5);

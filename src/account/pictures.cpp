@@ -9,7 +9,8 @@ namespace {
 
 bool isIdText(std::string_view text) {
     constexpr std::size_t longest = 64;
-    return !text.empty() && text.size() <= longest && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= longest &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 void replaceWaitingPlaceholders(App& app, const std::string& file) {

@@ -8,7 +8,8 @@
 namespace glyph {
 
 bool listsId(const Json& list, std::string_view key, const std::string& id) {
-    return std::ranges::any_of(elements(list), [&](const Json& entry) { return asText(member(entry, key)) == id; });
+    return std::ranges::any_of(elements(list),
+                               [&](const Json& entry) { return asText(member(entry, key)) == id; });
 }
 
 namespace user {
@@ -77,9 +78,13 @@ void addFavorite(App& app, const std::string& id, bool remove, Task onComplete) 
             registry.current_page_params.users = (*app.user.info)["favorites"];
         announceChange(app, remove ? "Favorite removed" : "Favorite added", onComplete);
     };
+    // Named, so that the close cannot fall on the error box or notice that follows it.
+    const auto closeModal = [&app](const ReplyEnvelope&) {
+        GameUtils::KillModal(app, app.globalRegistry.modal);
+    };
     send(app, {.action = remove ? "api/unfavorite" : "api/favorite",
                .params = {{"favorite_id", id}},
-               .onReply = [&app](const ReplyEnvelope&) { GameUtils::KillModal(app); },
+               .onReply = closeModal,
                .onSuccess = changed,
                .onNoReply = resetClient(app)});
 }
@@ -92,12 +97,16 @@ void getLeadertypes(App& app) {
 }
 
 void getLeaders(App& app, const std::optional<LeaderQuery>& query) {
-    const LeaderQuery asked = query.value_or(LeaderQuery{app.appstate.last_leader_type, app.appstate.last_leader_range,
-                                                         app.globalRegistry.current_page_params.offset});
+    const LeaderQuery asked =
+        query.value_or(LeaderQuery{app.appstate.last_leader_type, app.appstate.last_leader_range,
+                                   app.globalRegistry.current_page_params.offset});
     RequestParams params{{"offset", asked.offset}};
     addIfPresent(params, "type", asked.type);
     addIfPresent(params, "dayrange", asked.dayrange);
-    send(app, {.action = "api/leaders", .params = params, .onSuccess = reenter(app, "leaders"), .onNoReply = ignore});
+    send(app, {.action = "api/leaders",
+               .params = params,
+               .onSuccess = reenter(app, "leaders"),
+               .onNoReply = ignore});
 }
 
 } // namespace user

@@ -7,6 +7,7 @@
 #include "frame/pages.hpp"
 #include "kit/activity.hpp"
 #include "kit/notices.hpp"
+#include "kit/table_view.hpp"
 
 namespace glyph::user {
 namespace {
@@ -46,7 +47,8 @@ void logUnpaid(const App& app, const StoreTransaction& transaction) {
     case State::cancelled: return logLine(app, "User cancelled transaction");
     case State::failed:
         logLine(app, "failed STATE");
-        return logLine(app, fmt::format("Transaction failed, type:\t{}\t{}", transaction.errorType, transaction.errorString));
+        return logLine(app, fmt::format("Transaction failed, type:\t{}\t{}", transaction.errorType,
+                                        transaction.errorString));
     default: return logLine(app, "unknown event");
     }
 }
@@ -100,14 +102,16 @@ void addPremium(App& app, const StoreTransaction& transaction, const std::string
                                {"platform", platform}};
     const bool hasPlayer = app.appstate.api_token.has_value();
     GameUtils::ToggleActivityIndicator(app, true);
-    ExecuteServerAction(app, "api/inapp_purchase", params, [&app, transaction, hasPlayer](const NetworkEvent& event) {
-        GameUtils::ToggleActivityIndicator(app, false);
-        const ReplyEnvelope reply = parse_async_response(app, event);
-        // Left unfinished, the purchase is delivered again at the next start. A refusal for want of a
-        // player says nothing about the purchase.
-        if (reply.succeeded() || (hasPlayer && isVerdict(reply, event))) finish(app, transaction);
-        applyConfirmation(app, reply);
-    });
+    ExecuteServerAction(app, "api/inapp_purchase", params,
+                        [&app, transaction, hasPlayer](const NetworkEvent& event) {
+                            GameUtils::ToggleActivityIndicator(app, false);
+                            const ReplyEnvelope reply = parse_async_response(app, event);
+                            // Left unfinished, the purchase is delivered again at the next start. A refusal
+                            // for want of a player says nothing about the purchase.
+                            if (reply.succeeded() || (hasPlayer && isVerdict(reply, event)))
+                                finish(app, transaction);
+                            applyConfirmation(app, reply);
+                        });
 }
 
 const std::vector<std::string>& coinProductIds(const App& app) {

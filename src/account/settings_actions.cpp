@@ -7,8 +7,8 @@
 #include "frame/fields.hpp"
 #include "frame/pages.hpp"
 #include "frame/tables.hpp"
-#include "kit/activity.hpp"
 #include "kit/modal.hpp"
+#include "kit/table_view.hpp"
 
 namespace glyph::user {
 namespace {
@@ -40,11 +40,15 @@ bool submitForm(App& app, const std::optional<std::string>& fault) {
 }
 
 /// Sends one field as it was typed; the form stays open.
-void sendField(App& app, const char* action, const char* parameter, const char* field, const Task& onComplete) {
+void sendField(App& app, const char* action, const char* parameter, const char* field,
+               const Task& onComplete) {
     const auto done = [onComplete](const Json&) {
         if (onComplete) onComplete();
     };
-    send(app, {.action = action, .params = {{parameter, typed(app, field)}}, .onSuccess = done, .onError = intoForm(app)});
+    send(app, {.action = action,
+               .params = {{parameter, typed(app, field)}},
+               .onSuccess = done,
+               .onError = intoForm(app)});
 }
 
 void flipSwitch(App& app, const char* action, const char* key) {
@@ -92,7 +96,9 @@ void setCellNumber(App& app, Task onComplete) {
 void resetPW(App& app) {
     const auto requested = [&app](const Json& data) {
         GameUtils::KillModal(app);
-        if (const auto message = asText(member(data, "message"))) showFadingNotice(app, *message);
+        // The form closes on the next frame, and until then a notice would only be queued.
+        if (const auto message = asText(member(data, "message")))
+            app.timers.after(1ms, [&app, message] { showFadingNotice(app, *message); });
     };
     send(app, {.action = "api/reset_password",
                .params = {{"email", typed(app, "email_address")}},
@@ -105,7 +111,9 @@ void setTutorial(App& app, int value) {
     send(app, {.action = "api/set_tutorial",
                .params = {{"value", value}},
                .indicator = false,
-               .onSuccess = [&app](const Json&) { GamePages::ChangePage(app, app.globalRegistry.current_page_name); }});
+               .onSuccess = [&app](const Json&) {
+                   GamePages::ChangePage(app, app.globalRegistry.current_page_name);
+               }});
 }
 
 void toggleRandomMatchup(App& app) {
@@ -123,7 +131,9 @@ void updateNotifications(App& app, const std::string& notification, const std::s
     readFields(stored, disabled);
 
     const std::string option = method + "_" + notification;
-    const auto matches = [&option](const std::string& entry) { return entry == option || entry.starts_with(option + "_"); };
+    const auto matches = [&option](const std::string& entry) {
+        return entry == option || entry.starts_with(option + "_");
+    };
     if (enabled == true) std::erase_if(disabled, matches);
     if (enabled == false && std::ranges::none_of(disabled, matches)) disabled.push_back(option);
     stored = disabled;

@@ -12,8 +12,11 @@ namespace glyph::user {
 
 void setFacebookInfo(App& app, const std::string& id, const std::optional<std::string>& name,
                      const std::optional<std::string>& email, Task onComplete) {
-    const auto known = [&app](const char* key) { return app.user.info ? asText((*app.user.info)[key]) : std::nullopt; };
-    if (known("facebook_id") == id && known("facebook_name") == name && known("facebook_email") == email) return;
+    const auto known = [&app](const char* key) {
+        return app.user.info ? asText((*app.user.info)[key]) : std::nullopt;
+    };
+    if (known("facebook_id") == id && known("facebook_name") == name && known("facebook_email") == email)
+        return;
 
     RequestParams params{{"facebook_id", id}};
     addIfPresent(params, "facebook_name", name);
@@ -42,9 +45,9 @@ bool getFacebookFriends(App& app) {
 void logFacebookRequest(App& app, const std::string& request, const std::vector<std::string>& recipients) {
     RequestParams params{{"request", request}, {"level_id", lastPaywall(app)}};
     addIfPresent(params, "to", implode(",", recipients));
-    send(app, {.action = "api/log_fb_invites",
-               .params = params,
-               .onSuccess = [&app](const Json&) { GamePages::ChangePage(app, "mainpage"); }});
+    send(app, {.action = "api/log_fb_invites", .params = params, .onSuccess = [&app](const Json&) {
+                   GamePages::ChangePage(app, "mainpage");
+               }});
 }
 
 void invitePhoneNumber(App& app, const std::string& name, const std::string& phone) {

@@ -40,7 +40,8 @@ std::string tableText(const Json& table) {
 Json levelList(const GameState& progress) {
     Json list = Json::array();
     for (const auto& [level, record] : progress.level_data) {
-        list.push_back({{"saga_order", level}, {"stars", record.stars}, {"complete", record.complete ? 1 : 0}});
+        list.push_back(
+            {{"saga_order", level}, {"stars", record.stars}, {"complete", record.complete ? 1 : 0}});
         if (record.score) list.back()["score"] = *record.score;
     }
     return list;
@@ -62,7 +63,8 @@ void frameworkSync(App& app, Task callback, bool overwrite) {
     if (app.globalRegistry.online_mode != true) return postpone(app);
     const GameState& progress = app.appstate.game_state;
     upload(app,
-           {{"level_data", tableText(levelList(progress))}, {"object_fnd_times", tableText(progress.object_find_times)}},
+           {{"level_data", tableText(levelList(progress))},
+            {"object_fnd_times", tableText(progress.object_find_times)}},
            callback, overwrite);
 }
 

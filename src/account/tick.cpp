@@ -12,7 +12,8 @@ void updateTimers(App& app) {
     if (app.debug.debug_spins && playing && app.ops->autoSpin) app.ops->autoSpin(app);
 
     // A request is cleared before it is acted on, so that one that fails is not repeated every second.
-    if (!registry.spinning && std::exchange(registry.killGame, false)) gameTurnResult(app, TurnOutcome::killed);
+    if (!registry.spinning && std::exchange(registry.killGame, false))
+        gameTurnResult(app, TurnOutcome::killed);
     if (!registry.spinning && std::exchange(registry.suspendGame, false))
         app.ops->SuspendGame(app, [&app] { GamePages::ChangePage(app, "mainpage"); });
 

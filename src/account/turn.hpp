@@ -11,6 +11,15 @@ inline constexpr int killed = 1;
 inline constexpr int solved = 5;
 } // namespace TurnOutcome
 
+/// How a level ended. The word game reads none of it: it looks at the current game.
+struct OutcomeOptions {
+    bool won = false;
+    int level = 1;
+    double score = 0;
+    /// The player left with the exit button.
+    bool quit = false;
+};
+
 namespace user {
 
 /// Ends the turn of the current game; false when nothing was done.

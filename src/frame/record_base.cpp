@@ -22,10 +22,13 @@ std::filesystem::path databasePath(const App& app, std::string_view suffix) {
 }
 
 int bindValue(sqlite3_stmt* statement, int position, const SqlValue& value) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *whole);
-    if (const auto* number = std::get_if<double>(&value)) return sqlite3_bind_double(statement, position, *number);
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, position, *whole);
+    if (const auto* number = std::get_if<double>(&value))
+        return sqlite3_bind_double(statement, position, *number);
     if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, position, text->data(), text->size(), SQLITE_STATIC,
+                                   SQLITE_UTF8);
     return sqlite3_bind_null(statement, position);
 }
 
@@ -78,7 +81,8 @@ std::vector<Json> RecordObject::query(const std::string& statement, const std::v
     const std::shared_ptr<sqlite3> connection = std::exchange(connection_, {});
 
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(connection.get(), statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK) fail(connection.get());
+    if (sqlite3_prepare_v2(connection.get(), statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
+        fail(connection.get());
     const Statement owner(prepared, sqlite3_finalize);
     int position = 0;
     for (const SqlValue& value : values)
@@ -92,8 +96,9 @@ std::vector<Json> RecordObject::query(const std::string& statement, const std::v
 }
 
 std::optional<Json> RecordObject::getById(const RecordTable& from, const SqlValue& id) {
-    const auto rows =
-        query(fmt::format("SELECT * FROM {} WHERE {} = ?", quotedName(from.tablename), quotedName(from.idname)), {id});
+    const auto rows = query(
+        fmt::format("SELECT * FROM {} WHERE {} = ?", quotedName(from.tablename), quotedName(from.idname)),
+        {id});
     if (rows.empty()) return std::nullopt;
     return std::optional<Json>(std::in_place, rows.front());
 }

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "account/turn.hpp"
 #include "frame/app.hpp"
 
 // The level operations that each game module defines in its own way. Every function here calls the
 // definition that was installed last.
 
 namespace glyph {
-
-/// How a level ended. The word game reads none of it: it looks at the current game.
-struct OutcomeOptions {
-    bool won = false;
-    int level = 1;
-    double score = 0;
-    /// The player left with the exit button.
-    bool quit = false;
-};
 
 struct GameTarget {
     /// Absent in a game without stars.
