@@ -37,6 +37,9 @@ namespace kit {
 
 /// The kit's own ToggleActivityIndicator: a dancing icon.
 void toggleDancingIndicator(App& app, bool show, const IndicatorOptions& options);
+/// Every definition begins with this: it ends the page tutorial, and the recorded indicator unless the
+/// one to be shown is not recorded.
+void clearForIndicator(App& app, bool show, const IndicatorOptions& options);
 
 } // namespace kit
 } // namespace glyph

@@ -52,6 +52,8 @@ namespace kit {
 /// The kit's own GetButton: glossy, and always 28 high.
 Ref<ButtonObject> imageButton(App& app, const std::string& label, double width, double height,
                               const ButtonOptions& options);
+/// The last step of every definition of GetButton, once the button has its looks.
+void finishButton(App& app, const Ref<ButtonObject>& button, const ButtonOptions& options);
 
 } // namespace kit
 } // namespace glyph

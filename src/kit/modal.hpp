@@ -59,9 +59,11 @@ Ref<ModalFrame> InitModal(App& app, double width, double height, const ModalFram
 Ref<ModalPanel> GetModalBg(App& app, double width, double height);
 /// A dim that swallows all input. A tap on it closes the modal, unless `lock_close` is set.
 Ref<Rect> GetOverlayBg(App& app, const OverlayOptions& options = {});
-/// Lengthens the panel until it reaches `y`, and raises a frame that would then leave the screen.
+/// Lengthens the panel until it reaches `y`, and raises a resting frame that would leave the screen.
 void ExtendModalTo(App& app, const Ref<ModalFrame>& frame, double y);
 
+/// Stashes the open form and clears `lock_close`; both come back when the modal registered next closes.
+void PrepareForModal(App& app);
 /// Makes any group the open modal, over those that are open already. Harmless when it is that already.
 void RegisterModal(App& app, const Ref<Group>& modal);
 /// Whether any modal is open, or that one is: registered, and not yet on its way out.

@@ -29,6 +29,8 @@ void CleanTempVariables(App& app);
 
 /// The username, else the first and last name run together, else the e-mail address.
 std::optional<std::string> GetDisplayName(const Json& player);
+/// Kept for the games that call it; the kit has no box to build.
+inline void GetBox() {}
 
 } // namespace GameUtils
 } // namespace glyph
