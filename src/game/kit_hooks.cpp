@@ -21,7 +21,8 @@ struct Tones {
 Tones tonesOf(const ButtonLook& look) {
     if (look == ButtonLook(ButtonColor::important)) return {cl_coolbuttonbg, cl_coolbuttontext};
     if (look == ButtonLook(ButtonColor::clear)) return {cl_clearbutton.opaque(), cl_coolbuttontext, false};
-    if (look == ButtonLook(ButtonColor::lightshade)) return {cl_darkinactivebuttonbg, cl_darkinactivebuttontext};
+    if (look == ButtonLook(ButtonColor::lightshade))
+        return {cl_darkinactivebuttonbg, cl_darkinactivebuttontext};
     return {GameUtils::GetButtonFillColor(look).opaque(), GameUtils::GetButtonTextColor(look),
             look != ButtonLook(ButtonColor::inactive)};
 }
@@ -41,8 +42,9 @@ Ref<ButtonObject> twoToneButton(App& app, const std::string& label, double width
     auto face = button->insert(twoToneFace(app, width, height, tones.body, shade(0.85)));
     button->active_mask = button->insert(twoToneFace(app, width, height, shade(1.15), shade(1.15 * 0.85)));
     const double size = height > 25 ? std::floor(height / 2) : options.fontsize;
-    auto text = button->insert(centerText(app, label, width / 2, 2, size,
-                                          {.color = tones.label, .font = app.game_config.title_font, .maxWidth = width}));
+    auto text = button->insert(
+        centerText(app, label, width / 2, 2, size,
+                   {.color = tones.label, .font = app.game_config.title_font, .maxWidth = width}));
     button->attached<ButtonParts>() = {face->child(0).as<Shape>(), text};
     kit::finishButton(app, button, options);
     return button;
@@ -86,9 +88,11 @@ Ref<Group> busyOverlay(App& app, bool blockBars) {
     auto veil = overlay->insert(app.display.newScreenRect(dim));
     if (blockBars) veil->swallowInput();
     overlay->insert(app.display.newRoundedRect(x, y, 120, 120, 15, dim));
-    overlay->insert(app.display.newRect(x, y, gameWidth(app), gameHeight(app) - 2 * barHeight, {0, 0, 0, 0}))->swallowInput();
+    overlay->insert(app.display.newRect(x, y, gameWidth(app), gameHeight(app) - 2 * barHeight, {0, 0, 0, 0}))
+        ->swallowInput();
 
-    auto spinner = overlay->insert(app.display.newSprite({"images/sprite_sheets/loading_sprite.png", 235, 235, 16, 700ms}));
+    auto spinner = overlay->insert(
+        app.display.newSprite({"images/sprite_sheets/loading_sprite.png", 235, 235, 16, 700ms}));
     scaleWidthTo(spinner, gameWidth(app) / 4)->place(x, y);
     spinner->alpha = 0.7;
     spinner->play();

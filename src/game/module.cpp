@@ -6,12 +6,14 @@
 #include "game/progression.hpp"
 #include "game/screens/mainpage.hpp"
 #include "game/screens/play.hpp"
+#include "game/kit_hooks.hpp"
 #include "game/screens/splash.hpp"
 #include "saga/levels.hpp"
 
 namespace glyph::game {
 
 void install(App& app) {
+    installKitHooks(app);
     using GamePages::PageFolder;
     GamePages::define(app, PageFolder::pages, "splash", splash);
     GamePages::define(app, PageFolder::pages, "home", home);

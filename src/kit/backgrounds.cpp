@@ -24,7 +24,8 @@ Ref<Object> ground(App& app, bool withPicture) {
     if (!withPicture) return app.display.newScreenRect({0.5, 0.7, 0.31});
     auto group = app.display.newGroup();
     group->insert(app.display.newScreenRect({cl_contentBG.r, cl_contentBG.g, cl_contentBG.b + 0.5}));
-    group->insert(scaleWidthTo(groundPicture(app), gameWidth(app)))->place(Anchor::TopCenter, centerX(app), 0);
+    group->insert(scaleWidthTo(groundPicture(app), gameWidth(app)))
+        ->place(Anchor::TopCenter, centerX(app), 0);
     return group;
 }
 
@@ -70,12 +71,14 @@ Ref<Group> GetBubbleBG(App& app, double height, double radius, std::optional<dou
     const double wanted = width.value_or(app.overall_config.menu_default_width);
     auto panel = app.display.newGroup();
     if (!pictureLayout(app)) {
-        auto plate = panel->insert(app.display.newRoundedRect(0, 0, wanted - 20, height, radius, cl_contentbg));
+        auto plate =
+            panel->insert(app.display.newRoundedRect(0, 0, wanted - 20, height, radius, cl_contentbg));
         plate->place(Anchor::TopLeft, 10, 0);
         plate->setStroke(1, cl_rowstroke);
         return panel;
     }
-    auto cap = panel->insert(scaleWidthTo(app.display.newImage("images/menu_pages/menu_bottomcap.png"), menuWidth(app) - 12));
+    auto cap = panel->insert(
+        scaleWidthTo(app.display.newImage("images/menu_pages/menu_bottomcap.png"), menuWidth(app) - 12));
     cap->place(Anchor::TopLeft, 8, 0);
     auto body = panel->insert(app.display.newImage("images/menu_pages/menu_bgbody.png"));
     body->xScale = cap->xScale;
@@ -91,7 +94,9 @@ Ref<Group> GetScreenAprons(App& app) {
     auto aprons = app.display.newGroup();
     for (const Bounds band : {Bounds{0, -depth, width, 0}, Bounds{0, height, width, height + depth},
                               Bounds{-depth, 0, 0, height}, Bounds{width, 0, width + depth, height}})
-        aprons->insert(app.display.newRect(band.center().x, band.center().y, band.width(), band.height(), cl_black))
+        aprons
+            ->insert(
+                app.display.newRect(band.center().x, band.center().y, band.width(), band.height(), cl_black))
             ->swallowInput();
     return aprons;
 }

@@ -5,12 +5,13 @@
 
 namespace glyph::GameUtils {
 
-void ShowConfirmationModal(App& app, const std::string& title, const std::string& text, const std::string& buttonLabel,
-                           Task onConfirm, const ConfirmationOptions& options) {
+void ShowConfirmationModal(App& app, const std::string& title, const std::string& text,
+                           const std::string& buttonLabel, Task onConfirm,
+                           const ConfirmationOptions& options) {
     const double height =
         app.game_config.landscape_mode ? gameHeight(app) / 2 : options.height.value_or(gameHeight(app) / 2.8);
-    auto frame =
-        InitModal(app, gameWidth(app) / 1.3, height, {.close = options.close, .onclose = options.onclose, .title = title});
+    auto frame = InitModal(app, gameWidth(app) / 1.3, height,
+                           {.close = options.close, .onclose = options.onclose, .title = title});
 
     auto block = frame->insert(util::wrappedText(app, text, 35, {.size = 11, .color = cl_itemdesc}));
     block->place(Anchor::TopCenter, centerX(app), frame->title->y + 30);

@@ -54,12 +54,14 @@ void pageTimer(App& app, const std::string& name, Millis delay, Task task) {
 } // namespace
 
 void GrowShrink(App& app, const Ref<Object>& object, double first_scale, double second_scale) {
-    loop(app, {{object, {.time = 400ms, .scale = second_scale}}, {object, {.time = 400ms, .scale = first_scale}}});
+    loop(app,
+         {{object, {.time = 400ms, .scale = second_scale}}, {object, {.time = 400ms, .scale = first_scale}}});
 }
 
-void Pulse(App& app, const Ref<Object>& object, double low_alpha, Millis phase_time, std::optional<Millis> stop_after) {
-    const auto pulse =
-        loop(app, {{object, {.time = phase_time, .alpha = low_alpha}}, {object, {.time = phase_time, .alpha = 1}}});
+void Pulse(App& app, const Ref<Object>& object, double low_alpha, Millis phase_time,
+           std::optional<Millis> stop_after) {
+    const auto pulse = loop(app, {{object, {.time = phase_time, .alpha = low_alpha}},
+                                  {object, {.time = phase_time, .alpha = 1}}});
     if (!stop_after) return;
     pageTimer(app, "timer_cancel", *stop_after, [&app, object, pulse, phase_time] {
         logLine(app, "canceling timers on pulse");
@@ -70,8 +72,8 @@ void Pulse(App& app, const Ref<Object>& object, double low_alpha, Millis phase_t
     });
 }
 
-void AlternateObjects(App& app, const Ref<Object>& first, const Ref<Object>& second, Millis fade_time, Millis hold_time,
-                      const AlternateOptions& options) {
+void AlternateObjects(App& app, const Ref<Object>& first, const Ref<Object>& second, Millis fade_time,
+                      Millis hold_time, const AlternateOptions& options) {
     if (options.reset)
         for (const char* slot : {"loopPhase1", "loopPhase2", "loopPhase3", "loopPhase4"})
             app.globalRegistry.page_transitions[slot].cancel();
@@ -91,7 +93,9 @@ bool Shake(App& app, const Ref<Object>& object, Millis total_time) {
 void Flash(App& app, Millis time) {
     auto flash = app.display.newScreenRect(cl_white);
     if (const Ref<PageGroup>& page = app.globalRegistry.current_page) page->insert(flash);
-    app.animations.to(flash, {.time = time, .alpha = 0, .easing = Easing::outExpo, .onComplete = [flash] { killGroup(flash); }});
+    app.animations.to(flash, {.time = time, .alpha = 0, .easing = Easing::outExpo, .onComplete = [flash] {
+                                  killGroup(flash);
+                              }});
 }
 
 void BlurCover(App& app) {

@@ -63,8 +63,8 @@ Ref<ModalPanel> GetModalBg(App& app, double width, double height) {
 
 Ref<Rect> GetOverlayBg(App& app, const OverlayOptions& options) {
     // Twice the screen's height, so that it still covers the screen while its modal slides.
-    auto overlay =
-        app.display.newRect(0, 0, gameWidth(app), 2 * gameHeight(app), cl_black.withAlpha(options.light ? 0.6 : 0.8));
+    auto overlay = app.display.newRect(0, 0, gameWidth(app), 2 * gameHeight(app),
+                                       cl_black.withAlpha(options.light ? 0.6 : 0.8));
     overlay->setAnchor(Anchor::TopLeft);
     overlay->swallowInput();
     app.timers.after(1ms, [&app, overlay, onclose = options.onclose] {
@@ -88,9 +88,9 @@ Ref<ModalFrame> InitModal(App& app, double width, double height, const ModalFram
     frame->modal_bg->place(centerX(app), top);
     frame->modal_bg->swallowInput();
 
-    frame->title =
-        frame->insert(centerText(app, options.title, centerX(app), top + 28 + app.overall_config.modal_title_offset, 18,
-                                 {.color = cl_modaltitle, .font = app.game_config.title_font, .maxWidth = 180}));
+    frame->title = frame->insert(
+        centerText(app, options.title, centerX(app), top + 28 + app.overall_config.modal_title_offset, 18,
+                   {.color = cl_modaltitle, .font = app.game_config.title_font, .maxWidth = 180}));
     if (options.close) frame->close_cross = frame->insert(frameCross(app, top, options.onclose));
     RegisterModal(app, frame);
     return frame;

@@ -42,13 +42,16 @@ void slideIn(App& app, const Ref<Group>& modal) {
                    {.time = 70ms, .y = flush + 10, .easing = Easing::inQuad});
     }
     inTwoMoves(app, modal, {.time = 200ms, .y = 0, .easing = Easing::outQuad},
-               {.time = 70ms, .y = -10, .easing = Easing::inQuad, .onComplete = [&app, modal] { popControlsIn(app, modal); }});
+               {.time = 70ms, .y = -10, .easing = Easing::inQuad, .onComplete = [&app, modal] {
+                    popControlsIn(app, modal);
+                }});
 }
 
 /// A second tap on a button of a closed dialog must not act again.
 void shield(App& app, const Ref<Group>& modal) {
     const Bounds box = modal->localBounds();
-    modal->insert(app.display.newRect(box.center().x, box.center().y, box.width(), box.height(), {0, 0, 0, 0}))
+    modal
+        ->insert(app.display.newRect(box.center().x, box.center().y, box.width(), box.height(), {0, 0, 0, 0}))
         ->swallowInput();
 }
 
@@ -58,8 +61,9 @@ void kit::slideOut(App& app, const Ref<Group>& modal, Task done) {
     app.animations.cancel(modal);
     fadeTint(app, modal, 0);
     shield(app, modal);
-    inTwoMoves(app, modal, {.time = 70ms, .y = modal->y + 10, .easing = Easing::outQuad},
-               {.time = 200ms, .y = gameHeight(app), .easing = Easing::inQuad, .onComplete = std::move(done)});
+    inTwoMoves(
+        app, modal, {.time = 70ms, .y = modal->y + 10, .easing = Easing::outQuad},
+        {.time = 200ms, .y = gameHeight(app), .easing = Easing::inQuad, .onComplete = std::move(done)});
     if (const Ref<Object> item = bottomItem(modal)) {
         app.animations.cancel(item);
         inTwoMoves(app, item, {.time = 70ms, .y = item->y - 10, .easing = Easing::outQuad},

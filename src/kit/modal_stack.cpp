@@ -28,7 +28,8 @@ std::vector<Layer>& layersOf(App& app) {
 
 Layer* layerOf(App& app, const Ref<Group>& modal) {
     auto& layers = layersOf(app);
-    const auto found = std::ranges::find_if(layers, [&modal](const Layer& layer) { return layer.modal == modal; });
+    const auto found =
+        std::ranges::find_if(layers, [&modal](const Layer& layer) { return layer.modal == modal; });
     return found == layers.end() ? nullptr : &*found;
 }
 

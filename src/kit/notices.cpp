@@ -36,7 +36,8 @@ void finish(App& app, const Ref<Notice>& notice, const Task& onClose) {
     KillModal(app, notice);
 }
 
-Ref<Notice> newNotice(App& app, bool dimmed, double boxedWidth, Color fill, Color stroke, const NoticeOptions& options) {
+Ref<Notice> newNotice(App& app, bool dimmed, double boxedWidth, Color fill, Color stroke,
+                      const NoticeOptions& options) {
     auto notice = app.display.newGroup<Notice>();
     if (dimmed) notice->insert(GetOverlayBg(app, {.light = true}));
     const double width = options.fading ? gameWidth(app) + 10 : boxedWidth;
@@ -65,7 +66,8 @@ void runBanner(App& app, const Ref<Notice>& notice, const NoticeOptions& options
     const Task done = [&app, notice, onClose = options.onClose] { finish(app, notice, onClose); };
     notice->y = -notice->box->height();
     app.animations.to(notice, {.time = 300ms, .y = 0});
-    notice->fade = app.animations.to(notice, {.time = 300ms, .delay = options.duration, .alpha = 0, .onComplete = done});
+    notice->fade =
+        app.animations.to(notice, {.time = 300ms, .delay = options.duration, .alpha = 0, .onComplete = done});
     app.globalRegistry.page_transitions["modal_fade2"] = notice->fade;
     makeTapable(notice->box, done);
 }
@@ -89,19 +91,20 @@ bool mayShow(App& app, PendingNotice::Operation operation, const std::optional<s
 
 bool ShowNotice(App& app, const std::optional<std::string>& text, const NoticeOptions& options) {
     if (!mayShow(app, PendingNotice::Operation::ShowNotice, text, options)) return false;
-    auto notice = newNotice(app, !options.fading || options.with_overlay, gameWidth(app), cl_modalbg.withAlpha(0.9),
-                            cl_modalstroke, options);
+    auto notice = newNotice(app, !options.fading || options.with_overlay, gameWidth(app),
+                            cl_modalbg.withAlpha(0.9), cl_modalstroke, options);
     if (!options.fading)
         addCross(app, notice, app.overall_config.close_button_size, 5,
                  [&app, notice, onClose = options.onClose] { finish(app, notice, onClose); });
     if (options.title)
-        notice->title =
-            notice->insert(leftText(app, *options.title, notice->left() + 30, boxTop + 25, 18, {.color = cl_noticetitle}));
+        notice->title = notice->insert(
+            leftText(app, *options.title, notice->left() + 30, boxTop + 25, 18, {.color = cl_noticetitle}));
 
     const bool besideCross = !options.fading && !options.title;
-    auto body = notice->insert(
-        leftText(app, *text, 20, 0, 13,
-                 {.color = cl_lightgoodthings, .font = app.game_config.text_font, .width = besideCross ? 270.0 : 300.0}));
+    auto body = notice->insert(leftText(app, *text, 20, 0, 13,
+                                        {.color = cl_lightgoodthings,
+                                         .font = app.game_config.text_font,
+                                         .width = besideCross ? 270.0 : 300.0}));
     settleText(notice, body, boxTop + (options.title ? 55 : 20), boxTop + (options.title ? 40 : 10), 10);
     return present(app, notice, options);
 }
@@ -117,8 +120,9 @@ bool ShowError(App& app, const std::optional<std::string>& text, const NoticeOpt
             finish(app, notice, onClose);
         });
     if (options.title)
-        notice->title = notice->insert(centerText(app, *options.title, centerX(app), boxTop + 25, 15,
-                                                  {.color = cl_badthings_dark, .font = app.game_config.title_font}));
+        notice->title =
+            notice->insert(centerText(app, *options.title, centerX(app), boxTop + 25, 15,
+                                      {.color = cl_badthings_dark, .font = app.game_config.title_font}));
 
     auto body = notice->insert(util::wrappedText(
         app, *text, 35,

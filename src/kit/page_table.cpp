@@ -12,7 +12,8 @@ void clearTemporaryValues(App& app, const PageData& page) {
         if (app.user.info) app.user.info->account.erase(entry.second);
         return true;
     });
-    std::erase_if(registry.globalTempData, [&page](const auto& entry) { return entry.first != page.save_global_temp; });
+    std::erase_if(registry.globalTempData,
+                  [&page](const auto& entry) { return entry.first != page.save_global_temp; });
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 namespace glyph::GameUtils {
 namespace {
 
-constexpr char checkForUpdate[] = "There was an error downloading content for that room.  Please check for an app update.  ";
-constexpr char tryAgain[] = "There was an error downloading content for that room.  Please try again in a little while.  ";
+constexpr char checkForUpdate[] =
+    "There was an error downloading content for that room.  Please check for an app update.  ";
+constexpr char tryAgain[] =
+    "There was an error downloading content for that room.  Please try again in a little while.  ";
 
 struct Batch {
     Task onDone;
@@ -45,17 +47,20 @@ void finishDownload(App& app, Batch& batch, const NetworkEvent& event) {
 } // namespace
 
 bool PreloadContent(App& app, const std::vector<std::string>& files, const std::string& baseUrl,
-                    const std::string& manifest, Task onDone, std::function<void(const std::string&)> onError) {
+                    const std::string& manifest, Task onDone,
+                    std::function<void(const std::string&)> onError) {
     ToggleActivityIndicator(app, true, {.content = "Downloading"});
     const auto batch = std::make_shared<Batch>(Batch{std::move(onDone), std::move(onError)});
     Files& storage = app.engine.files;
-    if (!storage.exists(Folder::resource, manifest)) return batch->fail(checkForUpdate + std::string("Code X2"));
+    if (!storage.exists(Folder::resource, manifest))
+        return batch->fail(checkForUpdate + std::string("Code X2"));
     const std::optional<std::string> shipped = storage.read(Folder::resource, manifest);
     if (!shipped) return batch->fail(checkForUpdate + std::string("Code F3."));
 
     std::set<std::string> needed;
     for (const std::string& path : files) {
-        if (!storage.pathFor(Folder::documents, path)) return batch->fail(checkForUpdate + std::string("Bad file name."));
+        if (!storage.pathFor(Folder::documents, path))
+            return batch->fail(checkForUpdate + std::string("Bad file name."));
         if (!storage.exists(Folder::documents, path)) needed.insert(path);
     }
     for (const std::string& line : util::explode("\n", *shipped)) needed.erase(trim(line));
@@ -63,8 +68,9 @@ bool PreloadContent(App& app, const std::vector<std::string>& files, const std::
     batch->needed = needed.size();
     for (const std::string& path : needed) {
         mkdir(app, std::filesystem::path(path).parent_path().string(), Folder::documents);
-        app.engine.http.download(baseUrl + path, Folder::documents, path,
-                                 [&app, batch](const NetworkEvent& event) { finishDownload(app, *batch, event); });
+        app.engine.http.download(
+            baseUrl + path, Folder::documents, path,
+            [&app, batch](const NetworkEvent& event) { finishDownload(app, *batch, event); });
     }
     if (needed.empty() && batch->onDone) batch->onDone();
     return true;

@@ -59,7 +59,8 @@ Task answer(App& app, const Json& message, const char* verdict) {
 
 bool PromptMessage(App& app, const Json& message, const NoticeOptions& options) {
     if (IsModalOpen(app)) {
-        _queueNotice(app, {.operation = PendingNotice::Operation::Message, .msg = message, .params = options});
+        _queueNotice(app,
+                     {.operation = PendingNotice::Operation::Message, .msg = message, .params = options});
         return false;
     }
     const std::string type = textOf(message, "type");
@@ -73,7 +74,9 @@ bool PromptMessage(App& app, const Json& message, const NoticeOptions& options) 
     const Bounds panel = prompt->panelBounds();
     prompt->insert(GetButton(app, "Accept", 70, 20, {.onTap = answer(app, message, "accept")}))
         ->place(Anchor::CenterLeft, panel.xMin + 28, y);
-    prompt->insert(GetButton(app, "Reject", 70, 20, {.color = ButtonColor::bad, .onTap = answer(app, message, "reject")}))
+    prompt
+        ->insert(GetButton(app, "Reject", 70, 20,
+                           {.color = ButtonColor::bad, .onTap = answer(app, message, "reject")}))
         ->place(Anchor::CenterRight, panel.xMax - 28, y);
     ExtendModalTo(app, prompt, y + 20);
     return true;
@@ -85,12 +88,15 @@ bool PromptFriendActions(App& app, const Json& friendRecord) {
 
     double y = addDescription(app, prompt, "") + 5;
     const auto addAction = [&](const std::string& label, ButtonColor color, Task action) {
-        prompt->insert(GetButton(app, label, 130, 25, {.color = color, .onTap = closing(app, std::move(action))}))
+        prompt
+            ->insert(
+                GetButton(app, label, 130, 25, {.color = color, .onTap = closing(app, std::move(action))}))
             ->place(centerX(app), y);
         y += 35;
     };
-    addAction("Send Message", ButtonColor::standard,
-              [&app, friendRecord] { app.attached<AllianceOperations>().PromptMessageSend(app, friendRecord); });
+    addAction("Send Message", ButtonColor::standard, [&app, friendRecord] {
+        app.attached<AllianceOperations>().PromptMessageSend(app, friendRecord);
+    });
     addAction("Remove Alliance", ButtonColor::bad, [&app, id = textOf(friendRecord, "uid")] {
         app.attached<AllianceOperations>().modifyFriend(app, id, "remove");
     });

@@ -49,7 +49,8 @@ Ref<RowItem> rowItem(App& app, const Ref<TableView>& list, int index, const List
     if (options.default_image) row->default_image = addLook(*options.default_image);
     if (options.over) row->over = addLook(*options.over);
     if (row->over) row->over->isVisible = false;
-    row->insert(options.callback ? options.callback(row->data) : Ref<Object>(boldText(app, row->data.text, 20, 24)));
+    row->insert(options.callback ? options.callback(row->data)
+                                 : Ref<Object>(boldText(app, row->data.text, 20, 24)));
     row->onTouch([list, row](const TouchEvent& event) { return list->touchRow(row, event); });
     return row;
 }
@@ -59,7 +60,9 @@ Ref<Object> touchableRow(App& app, const ListRow& row, double padding) {
     auto group = app.display.newGroup();
     for (const Ref<Object>& column : row.columns) group->insert(column);
     const Bounds box = group->localBounds();
-    group->insert(app.display.newRect(0, 0, box.width(), box.height() + std::floor(padding), {0.04, 0.38, 0, 0.01}))
+    group
+        ->insert(
+            app.display.newRect(0, 0, box.width(), box.height() + std::floor(padding), {0.04, 0.38, 0, 0.01}))
         ->setAnchor(Anchor::TopLeft);
     return group;
 }
@@ -98,7 +101,8 @@ Ref<TableView> tableView::newList(App& app, const ListOptions& options) {
     return list;
 }
 
-Ref<Group> tableList(App& app, const std::vector<std::vector<Ref<Object>>>& rows, const TableListOptions& options) {
+Ref<Group> tableList(App& app, const std::vector<std::vector<Ref<Object>>>& rows,
+                     const TableListOptions& options) {
     auto group = app.display.newGroup();
     if (rows.empty()) return group;
     ListOptions list{.callback = [&](const ListRow& row) { return touchableRow(app, row, options.padding); },

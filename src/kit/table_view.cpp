@@ -67,7 +67,8 @@ void TableView::grab(const Ref<RowItem>& row, const TouchEvent& event) {
     lastPosition_ = position();
     velocity_ = 0;
     everyFrame(&TableView::trackVelocity);
-    if (row->over) highlight_ = app_.timers.after(100ms, [list = refTo(*this)] { list->showHighlight(true); });
+    if (row->over)
+        highlight_ = app_.timers.after(100ms, [list = refTo(*this)] { list->showHighlight(true); });
 }
 
 // Touches arrive in coordinates that turn with the stage, so an upside-down device needs nothing here.

@@ -16,9 +16,11 @@ void addRowTexts(App& app, const Ref<Group>& row, const std::string& label, cons
     const double indent = options.complete_achievement ? 15 : 0;
     const LabelStyle style{.color = cl_infotext, .maxWidth = 300};
     if (options.wrapped_label)
-        row->insert(util::wrappedText(app, label, 38, {.size = 13, .color = cl_infotext}))->place(Anchor::TopLeft, indent, -10);
+        row->insert(util::wrappedText(app, label, 38, {.size = 13, .color = cl_infotext}))
+            ->place(Anchor::TopLeft, indent, -10);
     else
-        row->insert(leftText(app, label, 40 + indent, (options.height - 1) / 2 - (options.subtitle ? 7 : 1), 14, style));
+        row->insert(leftText(app, label, 40 + indent, (options.height - 1) / 2 - (options.subtitle ? 7 : 1),
+                             14, style));
     if (options.subtitle)
         row->insert(leftText(app, *options.subtitle, 43 + indent, options.height - 5, 10, style))
             ->setAnchor(Anchor::BottomLeft);
@@ -33,9 +35,11 @@ void addRowMarks(App& app, const Ref<TextItemRow>& row, const TextRowOptions& op
         trophy->place(Anchor::CenterLeft, 15, middle);
         row->background->alpha = 0.8;
     }
-    if (options.alert) row->insert(rightText(app, *options.alert, gameWidth(app) - 50, middle, 11, {.color = cl_badthings}));
+    if (options.alert)
+        row->insert(rightText(app, *options.alert, gameWidth(app) - 50, middle, 11, {.color = cl_badthings}));
     if (!options.hide_button)
-        row->insert(app.display.newImage("images/forward.png"))->place(Anchor::CenterRight, gameWidth(app) - 20, middle);
+        row->insert(app.display.newImage("images/forward.png"))
+            ->place(Anchor::CenterRight, gameWidth(app) - 20, middle);
 }
 
 } // namespace
@@ -46,8 +50,11 @@ void Starburst::starburst(double atX, double atY, std::optional<Color> color, bo
     stars->fill = color ? color->opaque() : randomColor(app_.random);
     stars->place(atX, atY);
     stars->setScale(0.01);
-    app_.animations.to(stars, {.time = 1500ms, .scale = 1.5, .rotation = counterClockwise ? -160 : 160, .easing = Easing::inExpo});
-    app_.animations.to(stars, {.time = 200ms, .delay = 1400ms, .alpha = 0, .onComplete = [stars] { killGroup(stars); }});
+    app_.animations.to(
+        stars,
+        {.time = 1500ms, .scale = 1.5, .rotation = counterClockwise ? -160 : 160, .easing = Easing::inExpo});
+    app_.animations.to(
+        stars, {.time = 200ms, .delay = 1400ms, .alpha = 0, .onComplete = [stars] { killGroup(stars); }});
 }
 
 namespace GameUtils {
@@ -71,8 +78,9 @@ Ref<Group> GetArrowGroup(App& app, const std::string& text, int arrowSize, const
     if (left) arrow->rotation = 180;
 
     const double belowTop = (text.size() > 13 ? 0.29 : 0.26) * arrowSize * options.size / 9;
-    auto caption = callout->insert(centerText(app, text, (left ? 0.12 : -0.07) * arrowSize, belowTop - arrow->height() / 2,
-                                              options.size, {.color = cl_white, .width = 0.64 * arrowSize}));
+    auto caption = callout->insert(centerText(app, text, (left ? 0.12 : -0.07) * arrowSize,
+                                              belowTop - arrow->height() / 2, options.size,
+                                              {.color = cl_white, .width = 0.64 * arrowSize}));
     caption->align = Align::center;
     return callout;
 }
@@ -101,9 +109,9 @@ Ref<Image> GetTinyStar(App& app, Color color) {
 }
 
 Ref<Group> GetUserDecorations(App& app, int count) {
-    constexpr std::pair<int, Color> ranks[] = {{0, cl_white},    {5, cl_blue},     {15, cl_orange}, {40, cl_pink},
-                                               {80, cl_red},     {125, cl_green},  {250, cl_purple}, {500, cl_yellow},
-                                               {1000, cl_dark_green}, {2000, cl_dark_blue}};
+    constexpr std::pair<int, Color> ranks[] = {
+        {0, cl_white},   {5, cl_blue},     {15, cl_orange},  {40, cl_pink},         {80, cl_red},
+        {125, cl_green}, {250, cl_purple}, {500, cl_yellow}, {1000, cl_dark_green}, {2000, cl_dark_blue}};
     auto stars = app.display.newGroup();
     double left = 0;
     for (const auto& [threshold, color] : ranks) {

@@ -27,8 +27,10 @@ void bringBack(App& app, const Ref<Object>& object) {
         if (object) object->detach<Shrunk>();
     };
     shrunk->motion.cancel();
-    shrunk->motion = app.animations.to(
-        object, {.time = 100ms, .xScale = shrunk->shashed_xScale, .yScale = shrunk->shashed_yScale, .onComplete = forget});
+    shrunk->motion = app.animations.to(object, {.time = 100ms,
+                                                .xScale = shrunk->shashed_xScale,
+                                                .yScale = shrunk->shashed_yScale,
+                                                .onComplete = forget});
 }
 
 } // namespace
