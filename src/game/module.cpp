@@ -2,11 +2,11 @@
 
 #include "frame/operations.hpp"
 #include "frame/pages.hpp"
+#include "game/kit_hooks.hpp"
 #include "game/play/outcome_card.hpp"
 #include "game/progression.hpp"
 #include "game/screens/mainpage.hpp"
 #include "game/screens/play.hpp"
-#include "game/kit_hooks.hpp"
 #include "game/screens/splash.hpp"
 #include "saga/levels.hpp"
 
