@@ -69,4 +69,6 @@ def pictures():
     for name, *look in NEW_USER:
         yield from button_pair(f"buttons/{name}", *look, suffixes=("_up", "_down"))
     yield from _under_score()
+    for suffix, pressed in (("", False), ("_down", True)):
+        yield Picture(f"icons/login_icon{suffix}.png", 54, 54, group(disc_button(44, MARINE, "exit", pressed), x=5, y=5))
     yield from _corner()

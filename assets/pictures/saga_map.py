@@ -15,6 +15,7 @@ ROAD = [(40, 960), (135, 925), (300, 961), (500, 836), (670, 868), (800, 840), (
         (345, 140), (240, 180), (124, 160), (62, 30)]
 PONDS = [(165, 785, 95, 52), (745, 705, 85, 48), (765, 280, 75, 58), (400, 600, 60, 34), (300, 290, 90, 40),
          (500, 70, 80, 34), (640, 960, 60, 22)]
+HEADROOM = 120
 MEADOW, UPLAND, LEAF = "#5fbf4a", "#3fa35c", "#1f7d3d"
 
 
@@ -69,20 +70,20 @@ def _rock(_):
 
 def _ground():
     chance = random.Random(11)
-    drawing = gradient(lambda fill: rect(0, 0, 1000, 1000, fill), UPLAND, MEADOW)
+    drawing = gradient(lambda fill: rect(0, -HEADROOM, 1000, 1000 + HEADROOM, fill), UPLAND, MEADOW)
     for _ in range(46):
         size = chance.uniform(40, 95)
         drawing += ellipse(chance.uniform(0, 1000), chance.uniform(0, 1000), size, 0.55 * size, WHITE, opacity=0.055)
     drawing += "".join(_pond(*pond) for pond in PONDS)
     drawing += group(line(ROAD, darker(GOLD), 26), y=3) + line(ROAD, darker(GOLD, 0.08), 26)
-    for row in range(21):
+    for row in range(-2, 21):
         for column in range(19):
             x, y = 56 * column + 28 * (row % 2) + chance.uniform(-12, 12), 50 * row + chance.uniform(-10, 10)
             # Pines take over towards the top of the map.
             thing, = chance.choices((_tree, _pine, _fallen_tile, _flowers, _rock, None), (abs(y), abs(1000 - y), 260, 380, 110, 450))
             if thing and _is_free(x, y):
                 drawing += group(thing(chance), x=x, y=y, scale=chance.uniform(0.85, 1.15))
-    return Picture("saga_map.jpg", 1000, 1000, drawing, scales=(1, 2))
+    return Picture("saga_map.jpg", 1000, 1000 + HEADROOM, group(drawing, y=HEADROOM), scales=(1, 2))
 
 
 def _spots():
