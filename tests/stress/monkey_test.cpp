@@ -6,19 +6,22 @@ namespace {
 class Monkey : public test::StressTest, public testing::WithParamInterface<int> {
 protected:
     Point anywhere() {
-        return {dice.fraction() * (gameWidth(app()) + 20) - 10, dice.fraction() * (gameHeight(app()) + 20) - 10};
+        return {dice.fraction() * (gameWidth(app()) + 20) - 10,
+                dice.fraction() * (gameHeight(app()) + 20) - 10};
     }
 
     void scribble() {
         std::vector<Point> path{anywhere()};
         for (int steps = dice.between(1, 6); steps > 0; --steps)
-            path.push_back({path.back().x + 50 * dice.between(-1, 1), path.back().y + 50 * dice.between(-1, 1)});
+            path.push_back(
+                {path.back().x + 50 * dice.between(-1, 1), path.back().y + 50 * dice.between(-1, 1)});
         swipe(path);
     }
 
     void typeSomething() {
         static const std::vector<std::string> samples{
-            "a", "Player9", "me@example.invalid", "é漢🙂", "&x=%00'\"", "\xff\xc3", " ", std::string(300, 'w')};
+            "a",        "Player9", "me@example.invalid", "é漢🙂", "&x=%00'\"",
+            "\xff\xc3", " ",       std::string(300, 'w')};
         if (oneIn(2)) return type(dice.pick(samples));
         pressKey(static_cast<KeyEvent::Key>(dice.between(1, static_cast<int>(KeyEvent::Key::enter))));
     }
@@ -35,7 +38,10 @@ protected:
             {150, [this] { wait(Millis(dice.between(20, 700))); }},
             {3, [this] { wait(Millis(dice.between(1000, 60'000))); }},
             {8, [this] { app().engine.send(SystemEvent{SystemEvent::Type::applicationResume}); }},
-            {8, [this] { session().platform().turnDevice(app().engine, static_cast<Orientation>(dice.between(0, 5))); }},
+            {8,
+             [this] {
+                 session().platform().turnDevice(app().engine, static_cast<Orientation>(dice.between(0, 5)));
+             }},
             {25, [this] { openAnyScreen(); }},
             {4, [this] { network.offline = oneIn(4); }},
             {1, [this] { session().platform().draw(app().engine); }},

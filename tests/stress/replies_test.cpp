@@ -11,7 +11,8 @@ namespace {
 class BadReplies : public test::StressTest, public testing::WithParamInterface<int> {
 protected:
     Json strangeValue() {
-        static const Json values = Json::parse(R"([null, true, false, 0, 1, -1, 0.5, 2147483647, -2147483648, 999999999,
+        static const Json values =
+            Json::parse(R"([null, true, false, 0, 1, -1, 0.5, 2147483647, -2147483648, 999999999,
             1e300, 18446744073709551615, "", "0", "7", "NaN", "../../x", "é漢🙂", "file:///etc/passwd", [], {}, [[]],
             [null, 1, "a"], {"1": {}}, {"id": []}])");
         return oneIn(20) ? Json(std::string(2000, 'W')) : dice.pick(values);
@@ -47,7 +48,8 @@ protected:
         reply.response = mutated(reply.response.value_or(""));
         const int times = oneIn(25) ? 0 : oneIn(15) ? 2 : 1;
         for (int i = 0; i < times; ++i)
-            app().timers.after(oneIn(5) ? Millis(dice.between(100, 3000)) : 0ms, [deliver, reply] { deliver(reply); });
+            app().timers.after(oneIn(5) ? Millis(dice.between(100, 3000)) : 0ms,
+                               [deliver, reply] { deliver(reply); });
     }
 
     int replies = 0;
@@ -90,14 +92,17 @@ TEST_F(Secrets, ReachNeitherTheConsoleNorAReportWithEverySwitchOn) {
     // Left off: the two switches that hold requests back, and developer mode, which holds reports back
     // and so gets a round of its own.
     Json switches;
-    for (const char* name : {"taps", "fonts", "map", "ads", "backtrack", "api_urls", "show_grid", "position_grid", "memory",
-                             "facebook", "bg", "console_mode", "sql", "system_info", "zoom", "time", "store", "spins",
-                             "playpage", "font_names", "invisible", "logout", "network", "text", "user", "earn"})
+    for (const char* name :
+         {"taps",          "fonts",   "map",      "ads",   "backtrack",    "api_urls",   "show_grid",
+          "position_grid", "memory",  "facebook", "bg",    "console_mode", "sql",        "system_info",
+          "zoom",          "time",    "store",    "spins", "playpage",     "font_names", "invisible",
+          "logout",        "network", "text",     "user",  "earn"})
         switches[std::string("debug_") + name] = true;
     launch.settings.gen_config.api_salt = "s4ltyq7";
     launch.settings.gen_config.password_salt = "pepper-123";
-    std::set<std::string> secrets{"s4ltyq7",          "pepper-123",   test::typedPassword, base64url(test::typedPassword),
-                                  "simulated-token-", "test receipt", base64url("test receipt")};
+    std::set<std::string> secrets{
+        "s4ltyq7",          "pepper-123",   test::typedPassword,      base64url(test::typedPassword),
+        "simulated-token-", "test receipt", base64url("test receipt")};
 
     for (const bool developer : {false, true}) {
         switches["debug_devmode"] = developer;
@@ -120,7 +125,8 @@ TEST_F(Secrets, ReachNeitherTheConsoleNorAReportWithEverySwitchOn) {
 
     ASSERT_THAT(network.requests("api/user_connect_facebook"), testing::Not(testing::IsEmpty()));
     std::string said = console;
-    for (const auto& report : server().errorReports()) said += report.error + report.traceback + report.filename;
+    for (const auto& report : server().errorReports())
+        said += report.error + report.traceback + report.filename;
     ASSERT_THAT(said, testing::HasSubstr("******* RESPONSE ********"));
     for (const std::string& secret : secrets)
         for (const std::string& form : {secret, urlEscape(secret)}) {

@@ -19,7 +19,8 @@ void StressTest::seed(int shard) {
 
 void StressTest::startWatched() {
     launch.beforeStart = [this](App& game) {
-        game.engine.guard.onError = [this, &game, report = game.engine.guard.onError](const std::exception& fault) {
+        game.engine.guard.onError = [this, &game,
+                                     report = game.engine.guard.onError](const std::exception& fault) {
             const auto* own = dynamic_cast<const Error*>(&fault);
             ++expectedErrors;
             if (!std::string_view(fault.what()).starts_with("there is no screen named"))
@@ -37,7 +38,9 @@ std::vector<Point> StressTest::controls() {
     std::vector<Point> found;
     for (const Ref<Group>& root : {display.stage(), display.overlay()})
         forEachShown(*root, [&](Object& object) {
-            if (!object.hasEventListener(TapEvent::eventName) && !object.hasEventListener(TouchEvent::eventName)) return;
+            if (!object.hasEventListener(TapEvent::eventName) &&
+                !object.hasEventListener(TouchEvent::eventName))
+                return;
             if (const Point middle = object.contentBounds().center(); area.contains(middle))
                 found.push_back(display.stageTurn()(middle));
         });
