@@ -34,7 +34,7 @@ TEST_F(ServicesGallery, Sheets) {
     const auto picture = app().display.newImage("images/come_play.jpg");
     ASSERT_TRUE(app().engine.graphics.capture(*picture, Folder::caches, "shared.jpg"));
     picture->removeSelf();
-    services().sharing->show("I scored 12 on #GlyphTumble!! \n\n https://example.invalid/quillstorm/install",
+    services().sharing->show("I scored 12 on #GlyphTumble!! \n\n " + app().settings.SERVER_URL + "install",
                              app().engine.files.pathFor(Folder::caches, "shared.jpg"), {});
     EXPECT_TRUE(findImage("shared.jpg"));
     showThenTap("share", "Cancel");
@@ -57,7 +57,8 @@ TEST_F(ServicesGallery, Fields) {
     textField(app(), "Zoë Sample", 50, 60, 220);
     textField(app(), "secret", 50, 100, 130, {.secure = true});
     textField(app(), "a.very.long.address.indeed@example.invalid", 50, 140, 140);
-    textBox(app(), "A box that can only be read.\nIt has two lines.", 50, 180, 220, {.height = 45, .readOnly = true});
+    textBox(app(), "A box that can only be read.\nIt has two lines.", 50, 180, 220,
+            {.height = 45, .readOnly = true});
     tap(textBox(app(), "", 50, 240, 220, {.height = 80}));
     type("Good game! That last word was hard to find, but I will get you next time.");
     EXPECT_TRUE(sees("••••••"));
@@ -69,9 +70,10 @@ TEST_F(ServicesGallery, WebPages) {
     const auto view = services().web->newWebView(320, 250);
     view->place(Anchor::TopLeft, 0, 30);
     view->request(app().settings.SERVER_URL + "howto");
-    app().engine.files.write(Folder::temporary, "page.html",
-                             "<h2>A popup without a background</h2><ul><li>Plain and <b>bold</b> text"
-                             "<li>A <a href=missing.html>link</a> in an item that is long enough to wrap</ul>");
+    app().engine.files.write(
+        Folder::temporary, "page.html",
+        "<h2>A popup without a background</h2><ul><li>Plain and <b>bold</b> text"
+        "<li>A <a href=missing.html>link</a> in an item that is long enough to wrap</ul>");
     services().web->showWebPopup(0, 300, 320, 160, "page.html", {Folder::temporary, false});
     wait(100ms);
     EXPECT_TRUE(sees("How to play"));

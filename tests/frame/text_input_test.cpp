@@ -30,24 +30,34 @@ TEST_F(TextInput, TheSizeFollowsTheScreensPhysicalHeight) {
     const struct {
         const char* platform;
         const char* model;
-        int pixelHeight; // of a screen 640 wide; 1040 leaves bars of 20 units
+        int pixelHeight; // of a screen 640 wide; 1216 leaves bars of 20 units
         std::optional<double> reported;
         double inches;
     } cases[] = {
-        {"iPhone OS", "iPhone2,1", 960, {}, 3},    {"iPhone OS", "iPhone4,1", 1040, {}, 2.875},
-        {"iPhone OS", "iPhone5,2", 960, {}, 4},    {"iPhone OS", "iPad2,5", 960, {}, 6.25},
-        {"iPhone OS", "iPad2,50", 960, {}, 7.75},  {"iPhone OS", "unlisted", 960, {}, 3},
-        {"iPhone OS", "unlisted", 1040, {}, 3.875}, {"Android", "iPad", 960, 4.5, 4.5},
+        {"iPhone OS", "iPhone2,1", 960, {}, 3},
+        {"iPhone OS", "iPhone4,1", 1216, {}, 2.875},
+        {"iPhone OS", "iPhone5,2", 960, {}, 4},
+        {"iPhone OS", "iPad2,5", 960, {}, 6.25},
+        {"iPhone OS", "iPad2,50", 960, {}, 7.75},
+        {"iPhone OS", "unlisted", 960, {}, 3},
+        {"iPhone OS", "unlisted", 1216, {}, 3.875},
+        {"Android", "iPad", 960, 4.5, 4.5},
         {"Android", "any", 960, {}, 4},
     };
     start();
     for (const auto& each : cases) {
         OtherDevice device;
-        device.facts = {.model = "iPhone", .platformName = each.platform, .architectureInfo = each.model,
-                        .pixelWidth = 640, .pixelHeight = each.pixelHeight, .heightInInches = each.reported};
+        device.facts = {.model = "iPhone",
+                        .platformName = each.platform,
+                        .architectureInfo = each.model,
+                        .pixelWidth = 640,
+                        .pixelHeight = each.pixelHeight,
+                        .heightInInches = each.reported};
         const Ports& real = app().engine;
-        const App other({device, real.console, real.files, real.graphics, real.audio, real.http}, app().settings);
-        EXPECT_DOUBLE_EQ(nativeTextSize(other, 12), 12 * each.inches / 3) << each.model << " " << each.pixelHeight;
+        const App other({device, real.console, real.files, real.graphics, real.audio, real.http},
+                        app().settings);
+        EXPECT_DOUBLE_EQ(nativeTextSize(other, 12), 12 * each.inches / 3)
+            << each.model << " " << each.pixelHeight;
     }
 }
 
@@ -86,7 +96,9 @@ TEST_F(TextInput, AndroidGetsTallerFramesAndAFixedSizeInBoxes) {
 TEST_F(TextInput, AModalAndItsFormRiseOnceForEditingAndComeBack) {
     start();
     wait(600ms);
-    const auto shift = [this](const UserInputEvent& event) { shiftModalByObject(app(), event, event.target); };
+    const auto shift = [this](const UserInputEvent& event) {
+        shiftModalByObject(app(), event, event.target);
+    };
     const auto modal = registry().modal = app().display.newGroup();
     const auto inside = modal->insert(textField(app(), "", 50, 200, 100, {.listener = shift}));
     const auto outside = textField(app(), "", 50, 300, 100, {.listener = shift});

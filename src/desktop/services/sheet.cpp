@@ -92,7 +92,7 @@ Ref<Group> card(Engine& engine, const Ref<Group>& root, const Sheet& sheet) {
     Column column{display.newGroup(), padding};
     if (!sheet.notice.empty()) column.add(noticeBand(display, sheet.notice));
     if (!sheet.title.empty()) column.add(paragraph(display, sheet.title, systemFontBold, 17, style::ink));
-    if (!sheet.message.empty()) column.add(paragraph(display, sheet.message, systemFont, 13, style::softInk));
+    if (!sheet.message.empty()) column.add(paragraph(display, sheet.message, systemFont, 12, style::softInk));
     if (sheet.body) column.add(sheet.body);
     column.bottom += 4;
     addButtons(engine, root, column, sheet.buttons);

@@ -54,15 +54,15 @@ using Chosen = std::set<std::string>;
 Ref<Group> friendRow(Display& display, const Person& person, const std::shared_ptr<Chosen>& chosen) {
     auto row = display.newGroup();
     row->insert(display.newRoundedRect(sheetBodyWidth / 2, 0, sheetBodyWidth, 28, 7, style::quiet));
-    row->insert(display.newCircle(18, 0, 8, style::paper))->setStroke(1.5, style::outline);
-    auto dot = row->insert(display.newCircle(18, 0, 5, style::accent));
-    dot->isVisible = chosen->contains(person.id);
+    row->insert(display.newRoundedRect(18, 0, 16, 16, 4, style::paper))->setStroke(1.5, style::outline);
+    auto mark = row->insert(display.newRoundedRect(18, 0, 10, 10, 2, style::accent));
+    mark->isVisible = chosen->contains(person.id);
     auto name = row->insert(display.newText(person.name, 0, 0, {.size = 13}));
     name->place(Anchor::CenterLeft, 36, 0);
     name->fill = style::ink;
-    row->onTap([dot, chosen, id = person.id](const TapEvent&) {
+    row->onTap([mark, chosen, id = person.id](const TapEvent&) {
         if (chosen->erase(id) == 0) chosen->insert(id);
-        dot->isVisible = chosen->contains(id);
+        mark->isVisible = chosen->contains(id);
         return true;
     });
     return row;
