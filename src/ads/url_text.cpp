@@ -1,9 +1,9 @@
 #include "ads/url_text.hpp"
 
+#include "engine/address.hpp"
 #include "frame/format.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <fmt/format.h>
 
 namespace glyph::ads {
@@ -29,19 +29,6 @@ std::string formEncode(const std::string& text) {
             encoded += fmt::format("%{:02X}", byte);
     }
     return encoded;
-}
-
-std::string percentDecode(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        const bool escaped = text[i] == '%' && i + 2 < text.size() &&
-                             std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
-        decoded += escaped ? static_cast<char>(byte) : text[i];
-        if (escaped) i += 2;
-    }
-    return decoded;
 }
 
 std::string queryValue(std::string query, std::string_view key) {

@@ -10,8 +10,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 /// As a browser sends a form's value: line breaks as CR LF, blanks as "+", upper-case escapes.
 std::string formEncode(const std::string& text);
-/// A "%" that two hexadecimal digits do not follow stays as it is.
-std::string percentDecode(std::string_view text);
 
 /// The decoded value of a key in a query that may have been written for HTML; empty when it is missing.
 std::string queryValue(std::string query, std::string_view key);

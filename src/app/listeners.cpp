@@ -1,6 +1,7 @@
 #include "app/listeners.hpp"
 
 #include "account/fetch.hpp"
+#include "ads/mediator.hpp"
 #include "engine/services/native_widgets.hpp"
 #include "frame/device.hpp"
 #include "frame/log.hpp"
@@ -30,9 +31,10 @@ void onResume(App& app) {
             // A late reply must not pull the player out of the level they have started since.
             if (app.globalRegistry.current_page_name == "mainpage") GamePages::ChangePage(app, "mainpage");
         });
-    } else if (screen == "interstitial") {
+    } else if (screen == adBreakScreen) {
         if (!isAndroid(app)) return;
         logLine(app, "killing ads and moving on");
+        AdMediator::closed(app);
     } else {
         refreshSilently(app);
     }

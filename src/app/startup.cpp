@@ -3,6 +3,7 @@
 #include "account/module.hpp"
 #include "account/purchases.hpp"
 #include "account/tick.hpp"
+#include "ads/module.hpp"
 #include "app/listeners.hpp"
 #include "app/orientation.hpp"
 #include "engine/services/store.hpp"
@@ -26,6 +27,7 @@ void loadModules(App& app) {
     saga::install(app);
     game::install(app);
     account::installGameDefinitions(app);
+    ads::install(app);
 }
 
 void identifyDevice(App& app) {
@@ -37,6 +39,7 @@ void identifyDevice(App& app) {
 
 void loadPlugins(App& app) {
     if (app.debug.debug_enterprise) return;
+    ads::loadPlugins(app);
     app.plugin_sharing = app.engine.services.sharing;
 }
 
@@ -98,7 +101,9 @@ void startUp(App& app) {
     identifyDevice(app);
     loadModules(app);
     completeSettings(app);
+    if (!app.debug.debug_enterprise) ads::loadNativeModule(app);
     listenForDeviceIds(app);
+    ads::startMediator(app);
     loadPlugins(app);
 
     appstate::Init(app);

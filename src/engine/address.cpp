@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace glyph {
 namespace {
@@ -52,6 +53,19 @@ AddressParts parseAddress(std::string_view address) {
     parts.path = takeUntil(rest, "?#");
     if (rest.starts_with('?')) parts.query = takeUntil(rest, "#").substr(1);
     return parts;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        const bool escaped = text[i] == '%' && i + 2 < text.size() &&
+                             std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+        decoded += escaped ? static_cast<char>(byte) : text[i];
+        if (escaped) i += 2;
+    }
+    return decoded;
 }
 
 } // namespace glyph

@@ -21,4 +21,7 @@ struct AddressParts {
 /// Nothing is decoded. A relative address has no parts.
 AddressParts parseAddress(std::string_view address);
 
+/// A "%" that two hexadecimal digits do not follow stays as it is.
+std::string percentDecode(std::string_view text);
+
 } // namespace glyph

@@ -1,5 +1,6 @@
 #include "support/scripted_http.hpp"
 
+#include "engine/address.hpp"
 #include "frame/format.hpp"
 
 namespace glyph::test {
@@ -7,17 +8,6 @@ namespace {
 
 NetworkEvent noConnection() {
     return {.isError = true, .response = "", .error = "no connection"};
-}
-
-std::string decoded(const std::string& text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool escape =
-            text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]));
-        plain += escape ? static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)) : text[i];
-        if (escape) i += 2;
-    }
-    return plain;
 }
 
 } // namespace
@@ -57,7 +47,7 @@ SentRequest ScriptedHttp::note(const std::string& url) {
     if (query < url.size())
         for (const std::string& pair : explode('&', url.substr(query + 1)))
             if (const auto equals = pair.find('='); equals != std::string::npos)
-                request.params[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
+                request.params[percentDecode(pair.substr(0, equals))] = percentDecode(pair.substr(equals + 1));
     requests_.push_back(request);
     return request;
 }
