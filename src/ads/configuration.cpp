@@ -55,7 +55,8 @@ void applyConfiguration(App& app, const NetworkEvent& event) {
     MediatorState& state = mediator(app);
     state.position = {};
     if (!state.platform)
-        app.engine.runtime.on<AdResponseEvent>([&app](const auto& response) { adResponseCallback(app, response); });
+        app.engine.runtime.on<AdResponseEvent>(
+            [&app](const auto& response) { adResponseCallback(app, response); });
     state.platform = platformOf(app.engine.device.info());
     // One network that fails to start must not keep the others out.
     for (const Json& record : elements(networkList(app, data)))
@@ -98,7 +99,8 @@ void init(App& app, RequestParams params) {
 void addNetwork(App& app, const AdNetworkDef& def) {
     ads::MediatorState& state = ads::mediator(app);
     if (!def.enabled) {
-        std::erase_if(state.networks, [&def](const ads::Network* network) { return network->name == def.name; });
+        std::erase_if(state.networks,
+                      [&def](const ads::Network* network) { return network->name == def.name; });
         return;
     }
     ads::Network* network = ads::loadNetwork(app, def.name);

@@ -9,7 +9,8 @@ namespace glyph::ads {
 namespace {
 
 template <class Part>
-std::shared_ptr<Part> require(const App& app, std::shared_ptr<Part> AdServices::*part, const std::string& name) {
+std::shared_ptr<Part> require(const App& app, std::shared_ptr<Part> AdServices::*part,
+                              const std::string& name) {
     const auto& services = app.engine.services.ads;
     if (!services || !((*services).*part)) throw Error("this platform lacks " + name);
     return (*services).*part;

@@ -82,10 +82,11 @@ void showImageAd(App& app, const AdResponseEvent& ad) {
     closeWebPopup(app);
     if (ad.isFullscreen()) addCloseButton(app, group);
     const std::string file = fmt::format("admediator_tmp_adimage_{}", os_time(app));
-    app.engine.http.download(ad.imageUrl, Folder::temporary, file, [&app, group, file](const NetworkEvent& event) {
-        event.isError ? trace(app, "The ad's picture did not arrive: " + event.error)
-                      : adImageDownloadListener(app, group, file);
-    });
+    app.engine.http.download(ad.imageUrl, Folder::temporary, file,
+                             [&app, group, file](const NetworkEvent& event) {
+                                 event.isError ? trace(app, "The ad's picture did not arrive: " + event.error)
+                                               : adImageDownloadListener(app, group, file);
+                             });
 }
 
 } // namespace ads
@@ -105,7 +106,8 @@ std::optional<std::string> getUserAgentString(App& app) {
 std::string viewportMetaTagForPlatform(App& app) {
     const auto platform = ads::mediator(app).platform;
     std::string content = "width=320;";
-    if (platform == ads::AdPlatform::android) content += " initial-scale=1; minimum-scale=1; maximum-scale=2;";
+    if (platform == ads::AdPlatform::android)
+        content += " initial-scale=1; minimum-scale=1; maximum-scale=2;";
     if (platform == ads::AdPlatform::iPad) {
         const bool unscaled = app.debug.dontScaleOnIPAD;
         const double density = ads::pixelDensity(app);

@@ -11,7 +11,9 @@ constexpr std::string_view secretNames[] = {
     "password",         "transaction_receipt",
     "receipt",          "originalReceipt",
     "password_confirm", "api_salt",
-    "password_salt",    "security_token", "appSecret", "appSignature", "appToken", "appKey",
+    "password_salt",    "security_token",
+    "appSecret",        "appSignature",
+    "appToken",         "appKey",
 };
 
 constexpr std::size_t npos = std::string_view::npos;

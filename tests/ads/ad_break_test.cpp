@@ -25,8 +25,8 @@ TEST_F(AdBreak, AnImageAdStandsInTheMiddleAndContinueSlidesUpAfterFiveSeconds) {
     startWithHouseAd("300x250");
     changeToBreak();
     wait(4950ms);
-    EXPECT_EQ(adImage()->contentBounds().center(), (Point{centerX(app()), centerY(app())}));
-    EXPECT_EQ(adImage()->contentWidth(), 300);
+    EXPECT_EQ(adImage(app())->contentBounds().center(), (Point{centerX(app()), centerY(app())}));
+    EXPECT_EQ(adImage(app())->contentWidth(), 300);
     EXPECT_FALSE(findImage(continueImage));
     wait(200ms);
     EXPECT_NEAR(continueTop(), gameHeight(app()) - 40, 10);
@@ -34,7 +34,7 @@ TEST_F(AdBreak, AnImageAdStandsInTheMiddleAndContinueSlidesUpAfterFiveSeconds) {
     EXPECT_NEAR(continueTop(), gameHeight(app()) - 80, 0.01);
     gallery("ad-image-continue-slide");
 
-    tap(adImage());
+    tap(adImage(app()));
     EXPECT_THAT(opened(), ElementsAre(app().settings.SERVER_URL + "ads/house?&uid=" + app().ids.device_id));
     EXPECT_EQ(continued, 1);
 }
@@ -43,8 +43,8 @@ TEST_F(AdBreak, AFullScreenAdHidesContinueAndHasItsOwnCloseButton) {
     startWithHouseAd("fullscreen");
     openBreak();
     wait(4500ms);
-    EXPECT_NEAR(adImage()->contentBounds().xMax, gameWidth(app()), 0.01);
-    EXPECT_NEAR(adImage()->contentBounds().yMax, gameHeight(app()), 0.01);
+    EXPECT_NEAR(adImage(app())->contentBounds().xMax, gameWidth(app()), 0.01);
+    EXPECT_NEAR(adImage(app())->contentBounds().yMax, gameHeight(app()), 0.01);
     gallery("ad-fullscreen");
     tapImage(closeImage);
     EXPECT_THAT(opened(), IsEmpty());
@@ -73,11 +73,12 @@ TEST_F(AdBreak, ContinueFadesInAtMidScreenOnlyWhileChartboostHasTheAd) {
 TEST_F(AdBreak, ABadAdStillEndsInContinue) {
     startWithoutAds();
     const std::string site = app().settings.SERVER_URL;
-    for (const std::string& image : {site + "ads/house", site + "ads/none.png", std::string("file:///etc/passwd")}) {
+    for (const std::string& image :
+         {site + "ads/house", site + "ads/none.png", std::string("file:///etc/passwd")}) {
         SCOPED_TRACE(image);
         configure({networkDef("houseads", 100, Json::array({{{"image", image}, {"style", "fullscreen"}}}))});
         openBreak();
-        EXPECT_FALSE(adImage());
+        EXPECT_FALSE(adImage(app()));
         EXPECT_TRUE(findImage(closeImage));
         EXPECT_TRUE(continueByTouch());
     }
@@ -86,7 +87,7 @@ TEST_F(AdBreak, ABadAdStillEndsInContinue) {
 TEST_F(AdBreak, ATargetThatIsNoWebPageIsNotOpened) {
     startWithHouseAd("300x250", {{"target", "file:///bin/sh?http://"}});
     openBreak();
-    tap(adImage());
+    tap(adImage(app()));
     EXPECT_THAT(opened(), IsEmpty());
     EXPECT_EQ(continued, 1);
 }
@@ -97,7 +98,7 @@ TEST_F(AdBreak, APictureThatComesAfterItsAdIsDiscarded) {
     AdMediator::addNetwork(app(), {.name = "admediator_houseads"});
     changeToBreak(Transition::none);
     wait(200ms);
-    EXPECT_FALSE(adImage());
+    EXPECT_FALSE(adImage(app()));
     EXPECT_THAT(console, testing::HasSubstr("Aborting ad"));
 }
 
@@ -143,13 +144,14 @@ TEST_F(AdBreak, ResumingEndsItOnAndroidOnly) {
 TEST_F(AdBreak, TwoHundredBreaksLeaveNothingBehind) {
     setDeveloperOverrides({{"debug_devmode", true}});
     startWithoutAds();
-    configure({networkDef("houseads", 50, Json::array({houseAd(), houseAd("fullscreen")}), 2), networkDef("revmob", 50)});
+    configure({networkDef("houseads", 50, Json::array({houseAd(), houseAd("fullscreen")}), 2),
+               networkDef("revmob", 50)});
     GamePages::define(app(), GamePages::PageFolder::pages, "splash",
                       [](App& game, const PageParams&) { return game.display.newGroup<PageGroup>(); });
     const auto heldAfter = [this](int breaks) {
         for (int i = 0; i < breaks; ++i) {
             openBreak();
-            EXPECT_TRUE(adImage());
+            EXPECT_TRUE(adImage(app()));
             if (i % 50 == 0) session().platform().draw(app().engine);
             EXPECT_TRUE(continueByTouch());
         }

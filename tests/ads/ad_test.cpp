@@ -5,13 +5,16 @@
 namespace glyph::test {
 
 void AdTest::useScript(bool withBridges) {
-    launch.beforeStart = [this, withBridges](App& game) { game.engine.services.ads = script.services(withBridges); };
+    launch.beforeStart = [this, withBridges](App& game) {
+        game.engine.services.ads = script.services(withBridges);
+    };
 }
 
 void AdTest::startWithoutAds() {
     network.answerText("api/adconfig", "");
     start();
-    app().engine.runtime.on<AdResponseEvent>([this](const AdResponseEvent& event) { responses.push_back(event); });
+    app().engine.runtime.on<AdResponseEvent>(
+        [this](const AdResponseEvent& event) { responses.push_back(event); });
     wait(50ms);
 }
 
@@ -26,7 +29,8 @@ void AdTest::changeToBreak(Transition transition) {
         ++continued;
         GamePages::ChangePage(app(), "splash");
     };
-    GamePages::ChangePage(app(), "interstitial", {.transition = transition, .continue_function = continuation});
+    GamePages::ChangePage(app(), "interstitial",
+                          {.transition = transition, .continue_function = continuation});
 }
 
 void AdTest::openBreak() {
@@ -47,11 +51,12 @@ Json AdTest::houseAd(const std::string& style) {
     return {{"image", site + "ads/house.png"}, {"target", site + "ads/house"}, {"style", style}};
 }
 
-Ref<Image> AdTest::adImage() {
+Ref<Image> adImage(App& app) {
     Ref<Image> found;
-    forEachShown(*app().display.stage(), [&found](Object& object) {
+    forEachShown(*app.display.stage(), [&found](Object& object) {
         const auto image = refTo(object).as<Image>();
-        if (image && image->picture && image->picture->file.starts_with("admediator_tmp_adimage_")) found = image;
+        if (image && image->picture && image->picture->file.starts_with("admediator_tmp_adimage_"))
+            found = image;
     });
     return found;
 }

@@ -10,8 +10,14 @@ inline const std::string continueImage = "images/buttons/continue.png";
 
 /// A network of the configuration; `name` is without its "admediator_".
 inline Json networkDef(const std::string& name, Json weight, Json params = {}, Json priority = 1) {
-    return {{"name", "admediator_" + name}, {"weight", weight}, {"backfillpriority", priority}, {"networkParams", params}};
+    return {{"name", "admediator_" + name},
+            {"weight", weight},
+            {"backfillpriority", priority},
+            {"networkParams", params}};
 }
+
+/// The downloaded picture on the screen; empty when there is none.
+Ref<Image> adImage(App& app);
 
 /// The game with no ad configuration until the test gives one.
 class AdTest : public GameTest {
@@ -35,7 +41,6 @@ protected:
 
     /// The local server's ad, as a house ad in that style.
     Json houseAd(const std::string& style = "300x250");
-    Ref<Image> adImage();
 };
 
 } // namespace glyph::test

@@ -9,9 +9,10 @@ using testing::MatchesRegex;
 using Adapters = AdTest;
 
 /// Every key that any adapter reads, each with a value that names it.
-const Json allParams{{"androidAppid", "droid"}, {"iosAppid", "ios"},  {"appId", "id"},       {"zoneId", "zone"},
-                     {"appKey", "key"},         {"appUrl", "url"},    {"appToken", "token"}, {"appSecret", "secret"},
-                     {"android", "droid"},      {"ios", "ios"},       {"appIdentifier", "ident"}};
+const Json allParams{
+    {"androidAppid", "droid"}, {"iosAppid", "ios"}, {"appId", "id"},           {"zoneId", "zone"},
+    {"appKey", "key"},         {"appUrl", "url"},   {"appToken", "token"},     {"appSecret", "secret"},
+    {"android", "droid"},      {"ios", "ios"},      {"appIdentifier", "ident"}};
 
 struct AdapterCase {
     std::string network;
@@ -25,18 +26,23 @@ const AdapterCase adapterCases[] = {
     {"adcolony", "colony.init id zone", "colony.show zone", "colony.hide"},
     {"admob", "", "", "", true},
     {"chartboost", "module.chartboostInit", "module.chartboostInterstitial", ""},
-    {"crossinstall", "lib.init crossinstall id", "lib.init crossinstall id; lib.show fullscreen main timeout=10", "lib.hide"},
+    {"crossinstall", "lib.init crossinstall id",
+     "lib.init crossinstall id; lib.show fullscreen main timeout=10", "lib.hide"},
     {"engine", "", "", "lib.hide"},
     {"flurry", "flurry.init key", "flurry.show", "flurry.hide"},
     {"houseads", "", "", "", true},
     {"inneractive", "lib.init inneractive ident", "lib.show fullscreen x=0 y=0 interval=60", "lib.hide"},
     {"lifestreet", "lifestreet.init url", "lifestreet.show", "lifestreet.hide"},
     {"millennial", "millennial.init id", "millennial.show id", "millennial.init id"},
-    {"nativex", "lib.init nativex ios logging", "lib.select nativex; lib.show interstitial GameLaunch", "lib.select nativex; lib.hide"},
-    {"playhaven", "playhaven.init token secret main", "playhaven.show token secret main", "playhaven.init token secret main"},
+    {"nativex", "lib.init nativex ios logging", "lib.select nativex; lib.show interstitial GameLaunch",
+     "lib.select nativex; lib.hide"},
+    {"playhaven", "playhaven.init token secret main", "playhaven.show token secret main",
+     "playhaven.init token secret main"},
     {"revmob", "client.start droid ios; client.create", "ad.show", "ad.close; client.create"},
     {"specialoffer", "", "", "", true},
-    {"vungle", "lib.init vungle ios; lib.available?", "lib.select vungle; lib.available?; lib.select vungle; lib.show", "lib.select vungle; lib.hide; lib.available?"},
+    {"vungle", "lib.init vungle ios; lib.available?",
+     "lib.select vungle; lib.available?; lib.select vungle; lib.show",
+     "lib.select vungle; lib.hide; lib.available?"},
 };
 
 Json disabled(const std::string& name) {
@@ -62,7 +68,8 @@ TEST_F(Adapters, EachDrivesItsPortThroughInitRequestAndDestroy) {
 }
 
 TEST_F(Adapters, OnTheDesktopEveryNetworkEndsInTheHouseAdOrInContinue) {
-    const std::set<std::string> silent{"crossinstall", "engine", "flurry", "inneractive", "lifestreet", "millennial"};
+    const std::set<std::string> silent{"crossinstall", "engine",     "flurry",
+                                       "inneractive",  "lifestreet", "millennial"};
     setDeveloperOverrides({{"debug_devmode", true}});
     startWithoutAds();
     const Json shapes[] = {allParams, nullptr, "text", Json::array({1, Json::array(), nullptr})};
@@ -71,7 +78,7 @@ TEST_F(Adapters, OnTheDesktopEveryNetworkEndsInTheHouseAdOrInContinue) {
         configure({networkDef(row.network, 100, shapes[i++ % 4])});
         if (row.network != "houseads") configure({networkDef("houseads", 0, Json::array({houseAd()}), 2)});
         openBreak();
-        EXPECT_EQ(bool(adImage()), !silent.contains(row.network) && row.network != "houseads");
+        EXPECT_EQ(bool(adImage(app())), !silent.contains(row.network) && row.network != "houseads");
         EXPECT_TRUE(continueByTouch());
         configure({disabled(row.network), disabled("houseads")});
     }
@@ -151,20 +158,23 @@ TEST_F(Adapters, ThoseThatPrepareAheadKeepTrackOfTheirAd) {
     script.provider.sdkInitialized({});
     EXPECT_EQ(script.takeCalls(), "lib.select nativex; lib.fetch interstitial GameLaunch");
     script.provider.adDismissed({});
-    EXPECT_EQ(script.takeCalls(), "lib.select nativex; lib.hide; lib.select nativex; lib.fetch interstitial GameLaunch");
+    EXPECT_EQ(script.takeCalls(),
+              "lib.select nativex; lib.hide; lib.select nativex; lib.fetch interstitial GameLaunch");
 }
 
 TEST_F(Adapters, TheBuildAndTheDeviceDecideWhatIsStarted) {
     const std::vector<Json> networks{networkDef("playhaven", 100), networkDef("crossinstall", 0, allParams),
-                                     networkDef("adcolony", 0, allParams), networkDef("nativex", 0, allParams)};
+                                     networkDef("adcolony", 0, allParams),
+                                     networkDef("nativex", 0, allParams)};
     useScript(false);
     launch.platform.device = "android";
     launch.settings.premium_mode = true;
     startWithoutAds();
     configure(networks);
     AdMediator::show(app(), {});
-    EXPECT_EQ(script.takeCalls(),
-              "module.playhavenInit; colony.init id zone; lib.init nativex droid; module.playhavenInterstitial");
+    EXPECT_EQ(
+        script.takeCalls(),
+        "module.playhavenInit; colony.init id zone; lib.init nativex droid; module.playhavenInterstitial");
 
     setDeveloperOverrides({{"debug_enterprise", true}});
     startWithoutAds();
@@ -200,7 +210,7 @@ TEST_F(Adapters, TheSpecialOfferShowsOnceItsValuesAreSet) {
     config.special_offer_style = "fullscreen";
     configure({networkDef("specialoffer", 100)});
     openBreak();
-    tap(adImage());
+    tap(adImage(app()));
     EXPECT_THAT(opened(), ElementsAre("market://details?&uid=" + app().ids.device_id));
 }
 

@@ -63,8 +63,12 @@ TEST_F(Mediator, DrawsByWeightAndFollowsLaterConfigurations) {
         }
         return times;
     };
-    configure({networkDef("flurry", 30), networkDef("engine", "10"), networkDef("lifestreet", "many"),
-               networkDef("../../lib/user", 50), 7, {{"name", {1, 2}}}});
+    configure({networkDef("flurry", 30),
+               networkDef("engine", "10"),
+               networkDef("lifestreet", "many"),
+               networkDef("../../lib/user", 50),
+               7,
+               {{"name", {1, 2}}}});
     auto times = drawn();
     EXPECT_EQ(times.size(), 2);
     EXPECT_NEAR(times["admediator_flurry"], 750, 50);
@@ -86,7 +90,8 @@ TEST_F(Mediator, BackfillsByPriorityAndAsksEachNetworkOnce) {
         AdMediator::show(app(), {});
         EXPECT_EQ(AdMediator::current_network(app()), "admediator_chartboost");
         for (int i = 0; i < 6; ++i) app().engine.send(NativeAdEvent{"ad_not_received"});
-        EXPECT_EQ(script.takeCalls(), "module.chartboostInterstitial; playhaven.show   main; lifestreet.show; flurry.show");
+        EXPECT_EQ(script.takeCalls(),
+                  "module.chartboostInterstitial; playhaven.show   main; lifestreet.show; flurry.show");
         EXPECT_EQ(AdMediator::current_network(app()), "");
         AdMediator::destroy(app());
     }

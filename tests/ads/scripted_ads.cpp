@@ -104,7 +104,9 @@ struct Bridge : Noting<AdBridge> {
     using Noting::Noting;
 
     void init(const AdBridgeSetup& setup) override { take("init", setup); }
-    void show(const std::optional<AdBridgeSetup>& setup) override { setup ? take("show", *setup) : note("show"); }
+    void show(const std::optional<AdBridgeSetup>& setup) override {
+        setup ? take("show", *setup) : note("show");
+    }
     void hide() override { note("hide"); }
 
     void take(String call, const AdBridgeSetup& setup) {
@@ -116,7 +118,9 @@ struct Bridge : Noting<AdBridge> {
 } // namespace
 
 std::shared_ptr<AdServices> ScriptedAds::services(bool withBridges) {
-    const auto bridge = [&](const char* name) { return withBridges ? std::make_shared<Bridge>(*this, name) : nullptr; };
+    const auto bridge = [&](const char* name) {
+        return withBridges ? std::make_shared<Bridge>(*this, name) : nullptr;
+    };
     return std::make_shared<AdServices>(AdServices{
         .library = std::make_shared<Library>(*this, "lib"),
         .client = std::make_shared<Client>(*this, "client"),

@@ -84,20 +84,22 @@ TEST_F(WebAds, TheQueryGoesOutInOrderAndCountsTheRequests) {
     };
     const AdHost::Request first = request();
     const DeviceInfo& device = app().engine.device.info();
-    EXPECT_EQ(first.target,
-              fmt::format("/mads/gma?u_audio=1&hl=en&preqs=1&app_name=com.yourcompany.yourapp&u_h=480&cap_bs=1"
-                          "&u_so=p&u_w=320&ptime=1&js=afma-sdk-i-v5.0.5&slotname=pub1&platform={}&submodel={}"
-                          "&u_sd=2&format=300x250_mb&output=html&region=mobile_app&u_tz=-120&ex=1&client_sdk=1"
-                          "&askip=1&caps=SdkAdmobApiForAds&jsv=3",
-                          ads::formEncode(device.model), ads::formEncode(device.architectureInfo)));
+    EXPECT_EQ(
+        first.target,
+        fmt::format("/mads/gma?u_audio=1&hl=en&preqs=1&app_name=com.yourcompany.yourapp&u_h=480&cap_bs=1"
+                    "&u_so=p&u_w=320&ptime=1&js=afma-sdk-i-v5.0.5&slotname=pub1&platform={}&submodel={}"
+                    "&u_sd=2&format=300x250_mb&output=html&region=mobile_app&u_tz=-120&ex=1&client_sdk=1"
+                    "&askip=1&caps=SdkAdmobApiForAds&jsv=3",
+                    ads::formEncode(device.model), ads::formEncode(device.architectureInfo)));
     EXPECT_EQ(first.userAgent, AdMediator::getUserAgentString(app()));
     EXPECT_EQ(ads::formEncode("Phone5,2 é\n"), "Phone5%2C2+%C3%A9%0D%0A");
 
     for (int i = 0; i < 3; ++i) request();
     configure({networkDef("admob", 100, {{"test", true}, {"appIdentifier", "our.app"}})});
-    EXPECT_THAT(request().target,
-                testing::MatchesRegex(".*&preqs=5&app_name=our.app&.*&ptime=8000&.*&slotname=testpublisher00&.*"
-                                      "&askip=0&.*&jsv=3&prl=[56][0-9][0-9]&net=wi&adtest=on"));
+    EXPECT_THAT(
+        request().target,
+        testing::MatchesRegex(".*&preqs=5&app_name=our.app&.*&ptime=8000&.*&slotname=testpublisher00&.*"
+                              "&askip=0&.*&jsv=3&prl=[56][0-9][0-9]&net=wi&adtest=on"));
 }
 
 TEST_F(WebAds, ThePageShowsWithOurViewportAndLeavesWithTheBreak) {
@@ -123,7 +125,7 @@ TEST_F(WebAds, AReplyWithoutAPageIsBackfilledAndALateOneIsDropped) {
     configure({networkDef("houseads", 0, Json::array({houseAd()}), 2)});
     host.serve("no fill");
     openBreak();
-    EXPECT_TRUE(adImage());
+    EXPECT_TRUE(adImage(app()));
 
     host.serve("<html>Late</html>");
     AdMediator::show(app(), {});
@@ -152,7 +154,9 @@ TEST_F(WebAds, OnlyWebPagesAndStoreLinksLeaveTheGame) {
         showAdWithLink(link);
         followLink();
         EXPECT_EQ(fmt::to_string(fmt::join(opened(), " ")), handedOver);
-        if (!handedOver.empty()) { EXPECT_FALSE(sees("Go")); }
+        if (!handedOver.empty()) {
+            EXPECT_FALSE(sees("Go"));
+        }
         EXPECT_EQ(host.takeRequests().size(), link.starts_with(host.address) ? 1 : 0);
         EXPECT_THAT(texts(), testing::Each(testing::Not(HasSubstr("root:"))));
         EXPECT_EQ(screen(), "interstitial");
@@ -172,9 +176,11 @@ TEST_F(WebAds, AClickIsReportedOnceAndOnlyOverHttp) {
 
 TEST_F(WebAds, TheMediatorsOwnListenerOpensLinksAndTheBreakGoesOn) {
     configure({networkDef("admob", 0), networkDef("engine", 100)});
-    for (const auto& [link, leaves] : {std::pair{"smb://evil.example/", false}, {"http://localhost/", true}}) {
+    for (const auto& [link, leaves] :
+         {std::pair{"smb://evil.example/", false}, {"http://localhost/", true}}) {
         openBreak();
-        app().engine.send(AdResponseEvent{.available = true, .htmlContent = fmt::format("<a href='{}'>Go</a>", link)});
+        app().engine.send(
+            AdResponseEvent{.available = true, .htmlContent = fmt::format("<a href='{}'>Go</a>", link)});
         wait(100ms);
         followLink();
         EXPECT_EQ(opened().size(), leaves ? 1 : 0);

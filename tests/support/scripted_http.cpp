@@ -47,7 +47,8 @@ SentRequest ScriptedHttp::note(const std::string& url) {
     if (query < url.size())
         for (const std::string& pair : explode('&', url.substr(query + 1)))
             if (const auto equals = pair.find('='); equals != std::string::npos)
-                request.params[percentDecode(pair.substr(0, equals))] = percentDecode(pair.substr(equals + 1));
+                request.params[percentDecode(pair.substr(0, equals))] =
+                    percentDecode(pair.substr(equals + 1));
     requests_.push_back(request);
     return request;
 }

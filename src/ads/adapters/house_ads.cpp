@@ -54,7 +54,8 @@ public:
                                  .imageUrl = fillPlaceholders(app.ids, ad.image),
                                  .adUrl = fillPlaceholders(app.ids, withDeviceId(app, ad.target)),
                                  .style = ad.style};
-        if (ad.salt) response.imageUrl += fmt::format("&salt={}", app.random.between(10'000'000, 999'999'999));
+        if (ad.salt)
+            response.imageUrl += fmt::format("&salt={}", app.random.between(10'000'000, 999'999'999));
         if (response.isFullscreen())
             AdMediator::setPosition(app, 0, 0);
         else

@@ -45,7 +45,8 @@ public:
 private:
     void start() {
         const auto log = [this](const AdRequestEvent& event) {
-            trace(app, fmt::format("{} event: error {}, ended {}", provider_.name, event.isError, event.hasEnded));
+            trace(app,
+                  fmt::format("{} event: error {}, ended {}", provider_.name, event.isError, event.hasEnded));
         };
         library().init(provider_.name, {.appId = appId_, .listener = log});
     }
@@ -116,7 +117,6 @@ private:
         fetch();
     }
 };
-
 
 class Vungle : public ReportingAds {
 public:

@@ -19,7 +19,7 @@ public:
         plugin_->cacheAds();
     }
 
-    void requestAd() override { plugin_ && cached_ ? plugin_->showAd() : reportNoAd(); }
+    void requestAd() override { plugin_&& cached_ ? plugin_->showAd() : reportNoAd(); }
     void destroy() override { AdMediator::closed(app); }
 
 private:
@@ -61,7 +61,8 @@ public:
     using AdNetworkAdapter::AdNetworkAdapter;
 
     void init(const Json& params) override {
-        services().client->start({{"Android", textParam(params, "android")}, {"iPhone OS", textParam(params, "ios")}});
+        services().client->start(
+            {{"Android", textParam(params, "android")}, {"iPhone OS", textParam(params, "ios")}});
         prepare();
     }
 

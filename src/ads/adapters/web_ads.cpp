@@ -17,8 +17,8 @@ std::string withOwnViewport(App& app, const std::string& html) {
 }
 
 bool isAdHost(const AdConfig& config, const std::string& host) {
-    return !host.empty() &&
-           (host == parseAddress(config.ad_serving_host).host || host == parseAddress(config.second_ad_host).host);
+    return !host.empty() && (host == parseAddress(config.ad_serving_host).host ||
+                             host == parseAddress(config.second_ad_host).host);
 }
 
 class WebAds : public AdNetworkAdapter {
@@ -109,7 +109,8 @@ private:
     /// An ad's script may send the same message several times for one tap.
     void obeyMessage(const std::string& path, const std::string& url) {
         if (path == "/click" && std::exchange(lastClickUrl_, url) != url) reportClick(app, url);
-        if (path == "/open" && std::exchange(lastOpenedUrl_, url) != url) leavePopupFor(app, url, "adOpenUrl");
+        if (path == "/open" && std::exchange(lastOpenedUrl_, url) != url)
+            leavePopupFor(app, url, "adOpenUrl");
     }
 
     const AdConfig& config_ = app.settings.ad_config;
