@@ -108,7 +108,7 @@ TEST_F(WebAds, ThePageShowsWithOurViewportAndLeavesWithTheBreak) {
         <p><a href="https://tea.example/">Try a box</a></p></body></html>)");
     openBreak();
     EXPECT_THAT(app().engine.files.read(Folder::temporary, "webview.html").value_or(""),
-                HasSubstr(R"(<head><meta name="viewport" content="width=320; user-scalable=0;"/>)"
+                HasSubstr("<head>" + AdMediator::viewportMetaTagForPlatform(app()) +
                           R"(<meta charset='utf-8'><meta name="viewport_disabled" content="x">)"));
     wait(4200ms);
     ASSERT_TRUE(sees("Harbour Tea"));
