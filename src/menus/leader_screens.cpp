@@ -24,6 +24,17 @@ struct Range {
 
 constexpr Range ranges[] = {{"day", "Day", "Day: "}, {"week", "Week", "Week: "}, {"alltime", "Alltime", "All Time: "}};
 
+struct LeaderFetch {
+    bool asked = false;
+};
+
+/// The reply to a first pass is shown as it is: asking again for what it lacks would never end.
+bool isFirstPass(App& app, const PageParams& params, const Json& needed) {
+    bool& asked = app.attached<LeaderFetch>().asked;
+    asked = !params.api_call || (needed.is_null() && !asked);
+    return asked;
+}
+
 std::string textOf(const Json& record, std::string_view key) {
     return asText(member(record, key)).value_or("");
 }
@@ -149,9 +160,7 @@ void addPaging(App& app, ListPage& list, int offset) {
 
 Ref<PageGroup> leadertypes(App& app, const PageParams& params) {
     const Json& bests = member(params.result, "bests");
-    // A reply that has just come is shown as it is: asking again for what it lacks would never end.
-    const bool anotherScreensReply = bests.is_null() && params.backtracking && params.result.contains("leaders");
-    if (!params.api_call || anotherScreensReply) {
+    if (isFirstPass(app, params, bests)) {
         auto page = waitingPage(app);
         user::getLeadertypes(app);
         return page;
@@ -171,7 +180,7 @@ Ref<PageGroup> leaders(App& app, const PageParams& params) {
     AppState& state = app.appstate;
     if (!state.last_leader_type) state.last_leader_type = "match_wins";
     if (!state.last_leader_range) state.last_leader_range = "week";
-    if (!params.api_call) {
+    if (isFirstPass(app, params, params.result)) {
         auto page = waitingPage(app);
         user::getLeaders(app);
         return page;
