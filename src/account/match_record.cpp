@@ -9,12 +9,14 @@ void fields(MatchChatMessage& m, Visit visit) {
     visit("user_id", m.user_id);
     visit("msg", m.msg);
     visit("created", m.created);
+    visit("game_str", m.game_str);
 }
 
 /// The members that a match and each of its games have alike.
 template <class Scores, class Visit>
 void scoreFields(Scores& s, Visit visit) {
     visit("user_id1", s.user_id1);
+    visit("user_id2", s.user_id2);
     visit("user1_winnings", s.user1_winnings);
     visit("user2_winnings", s.user2_winnings);
     visit("user1_time", s.user1_time);
@@ -34,7 +36,6 @@ template <class Visit>
 void fields(Match& m, Visit visit) {
     scoreFields(m, visit);
     visit("id", m.id);
-    visit("user_id2", m.user_id2);
     visit("num_games", m.num_games);
     visit("num_games_completed", m.num_games_completed);
     visit("state", m.state);

@@ -10,12 +10,14 @@ struct MatchChatMessage {
     std::string user_id;
     std::string msg;
     std::optional<std::int64_t> created;
+    /// Fields separated by ":", of which the second names the game that the message belongs to.
+    std::optional<std::string> game_str;
 };
 
 /// One game of a match.
 struct MatchGameSummary {
     int game_number = 0;
-    std::string user_id1;
+    std::string user_id1, user_id2;
     /// Absent until the game is decided.
     std::optional<std::string> winning_user_id;
     std::optional<double> user1_winnings, user2_winnings;

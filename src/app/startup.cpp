@@ -15,6 +15,7 @@
 #include "frame/pages.hpp"
 #include "game/module.hpp"
 #include "kit/module.hpp"
+#include "menus/module.hpp"
 #include "saga/module.hpp"
 
 namespace glyph {
@@ -24,6 +25,7 @@ namespace {
 void loadModules(App& app) {
     kit::install(app);
     account::install(app);
+    menus::install(app);
     saga::install(app);
     game::install(app);
     account::installGameDefinitions(app);

@@ -52,8 +52,8 @@ void fields(GameConfig& s, Visit visit) {
     visit("faq_page", s.faq_page);
     visit("support_desk_url", s.support_desk_url);
     visit("support_field_app", s.support_field_app);
-    visit("support_field_user", s.support_field_user);
     visit("support_field_username", s.support_field_username);
+    visit("support_field_platform", s.support_field_platform);
     visit("support_address", s.support_address);
     visit("powerup_price", s.powerup_price);
     visit("vowel_price", s.vowel_price);

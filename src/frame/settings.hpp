@@ -55,8 +55,8 @@ struct GameConfig {
     /// The support desk, ending in "/", and the ids of its ticket form's own fields.
     std::string support_desk_url;
     std::string support_field_app = "1";
-    std::string support_field_user = "2";
-    std::string support_field_username = "3";
+    std::string support_field_username = "2";
+    std::string support_field_platform = "3";
     std::string support_address;
     int powerup_price = 1;
     int vowel_price = 300;

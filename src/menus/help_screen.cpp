@@ -20,7 +20,7 @@ std::string supportTicketAddress(const App& app) {
     return config.support_desk_url + "anonymous_requests/new?email=" + urlEscape(player ? player->email() : "") +
            field(config.support_field_app, app.settings.APP_LABEL) +
            field(config.support_field_username, player ? player->username() : "") +
-           field(config.support_field_user, isAndroid(app) ? "android" : "ios");
+           field(config.support_field_platform, isAndroid(app) ? "android" : "ios");
 }
 
 } // namespace
