@@ -1,10 +1,9 @@
 """The rows of the menu lists, the switch and the sunken panel."""
 
-from art import Picture, circle, gradient, icon, plate, rect
+from art import Picture, circle, disc_button, gradient, group, icon, plate, rect
 from art.palette import GREEN, GREY, MARINE, NAVY, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, WHITE, darker
 
 ROW_ICONS = [
-    ("icons/info_block_icon", "info", MARINE),
     ("core/icons/sound_icon", "sound", darker(SKY, 0.15)),
     ("core/icons/music_icon", "music", PURPLE),
     ("core/icons/vibrate_icon", "vibrate", darker(PINK, 0.15)),
@@ -14,6 +13,7 @@ ROW_ICONS = [
     ("core/icons/settings_icon", "pencil", ORANGE),
     ("core/icons/password_icon", "key", NAVY),
 ]
+HELP_ICONS = [("info_block_icon", "info", GREEN), ("sound_icon", "sound", ORANGE), ("sound_icon_down", "mute", GREY)]
 LAMPS = [("green", GREEN, "check"), ("red", RED, "close"), ("grey", GREY, "minus")]
 
 
@@ -28,6 +28,8 @@ def pictures():
     # Small enough to leave the longest tag line a legible size.
     for path, glyph, colour in ROW_ICONS:
         yield Picture(f"{path}.png", 34, 34, plate(34, 34, colour, glyph=glyph, ink=WHITE))
+    for name, glyph, colour in HELP_ICONS:
+        yield Picture(f"icons/{name}.png", 54, 54, group(disc_button(44, colour, glyph, ink=WHITE), x=5, y=5))
     # One unit wide: the row stretches it. The shade at its foot sets a row off from the next.
     shade = gradient(lambda fill: rect(-4, 0, 9, 58, fill), WHITE + "c0", WHITE + "40", SKY + "28")
     yield Picture("button_gradient.png", 1, 60, shade, scales=(1,))

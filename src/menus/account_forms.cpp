@@ -35,17 +35,20 @@ double addNoPasswordWarning(App& app, Form& form) {
     const double y = frame.title->y + 40;
     const double width = frame.panelBounds().width() - 8;
     const std::string name = shortened(accountText(app, "username"));
-    const LabelStyle style{.color = cl_badthings_dark, .font = app.game_config.title_font, .maxWidth = 280, .bold = true};
+    const LabelStyle style{
+        .color = cl_badthings_dark, .font = app.game_config.title_font, .maxWidth = 280, .bold = true};
     frame.insert(app.display.newRoundedRect(centerX(app), y + 5, width, 42, 4, cl_manila));
     frame.insert(centerText(app, "WARNING:", centerX(app), y - 2, 14, style));
-    frame.insert(centerText(app, (name.empty() ? "This player" : name) + " has no password", centerX(app), y + 14, 12, style));
+    frame.insert(centerText(app, (name.empty() ? "This player" : name) + " has no password", centerX(app),
+                            y + 14, 12, style));
     return y + 45;
 }
 
 } // namespace
 
 void GameUtils::ShowPasswordModal(App& app) {
-    Form form(app, formWidth(app), formHeight(app, 270, 145), passwordSetIs(app, 0) ? "Set Password" : "Modify Password");
+    Form form(app, formWidth(app), formHeight(app, 270, 145),
+              passwordSetIs(app, 0) ? "Set Password" : "Modify Password");
     const double y = form.titleY() + 50;
     const double fieldX = form.oriented(125, 170);
     const double fieldWidth = form.oriented(130, 210);
@@ -76,7 +79,8 @@ void GameUtils::ShowEmailModal(App& app) {
     const double y = form.titleY() + 40;
     form.addWell(y - 13, y + 41);
     form.addPlainLabel("Email address: ", form.frame->panelBounds().xMin + 20, y, cl_itemtext);
-    form.addField("email_address", accountText(app, "email"), {centerX(app), y + 10}, 190, {.align = FieldAlign::topcenter});
+    form.addField("email_address", accountText(app, "email"), {centerX(app), y + 10}, 190,
+                  {.align = FieldAlign::topcenter});
     form.addErrorLabel(y + 50);
     form.addButton("Submit", y + 65, [&app] {
         LockTableScroll(app);
@@ -91,7 +95,8 @@ void GameUtils::ShowResetPasswordModal(App& app) {
     const double y = form.titleY() + 40;
     form.addWell(y - 13, y + 41);
     form.addPlainLabel("Email address: ", 50, y, cl_modalitemtext);
-    form.addField("email_address", "", {centerX(app), y + form.oriented(10, -10)}, 150, {.align = FieldAlign::topcenter});
+    form.addField("email_address", "", {centerX(app), y + form.oriented(10, -10)}, 150,
+                  {.align = FieldAlign::topcenter});
     form.addErrorLabel(y + 50);
     form.addButton("Reset it!", y + 65, [&app] {
         LockTableScroll(app);

@@ -18,8 +18,10 @@ void roundOff(const Ref<Image>& picture) {
 
 Ref<Image> numberedAvatar(App& app, const std::string& name) {
     // The name is the server's, and must not lead out of the avatars' folder.
-    const bool plain = std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-    Ref<Image> picture = plain ? app.display.tryImage("images/core/icons/avatars/avatar_" + name + ".png") : nullptr;
+    const bool plain =
+        std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    Ref<Image> picture =
+        plain ? app.display.tryImage("images/core/icons/avatars/avatar_" + name + ".png") : nullptr;
     if (!picture) picture = app.display.newImage(fallbackAvatar);
     picture->setSize(65, 65);
     picture->place(Anchor::TopLeft, 0, 0);
@@ -46,7 +48,8 @@ void showArrivedPicture(App& app, const std::string& id) {
     auto& placeholders = app.globalRegistry.registeredPageVariables.fb_icon_images;
     const auto waiting = placeholders.find(id);
     if (waiting == placeholders.end()) return;
-    if (const auto picture = replacePlaceholder(app, waiting->second, pictureFileName(id))) picture->toFront();
+    if (const auto picture = replacePlaceholder(app, waiting->second, pictureFileName(id)))
+        picture->toFront();
     placeholders.erase(waiting);
 }
 
@@ -75,8 +78,8 @@ bool GameUtils::FetchFBIcon(App& app, const std::string& id) {
     return true;
 }
 
-Ref<Group> GameUtils::GetAvatardedFBIcon(App& app, const Json& player, const Json& social_id, const PictureMap& pictures,
-                                         const AvatarOptions& options) {
+Ref<Group> GameUtils::GetAvatardedFBIcon(App& app, const Json& player, const Json& social_id,
+                                         const PictureMap& pictures, const AvatarOptions& options) {
     auto avatar = app.display.newGroup();
     if (const std::string name = GetUserAvatarName(player); name != "facebook") {
         avatar->insert(numberedAvatar(app, name));

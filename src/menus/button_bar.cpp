@@ -66,10 +66,12 @@ double placeColumn(const App& app, Group& bar) {
     return width / 2 + (sidebar ? 3 : 0);
 }
 
-Ref<ButtonObject> matchButton(App& app, const std::string& name, double captionInset, double captionY, Task action) {
+Ref<ButtonObject> matchButton(App& app, const std::string& name, double captionInset, double captionY,
+                              Task action) {
     auto button = pictureButton(app, "images/buttons/matchstats_" + name, std::move(action));
     auto caption = button->insert(app.display.newImage("images/buttons/matchstats_text_" + name + ".png"));
-    scaleWidthTo(caption, buttonWidth(app) - captionInset)->place(Anchor::BottomCenter, buttonWidth(app) / 2, captionY);
+    scaleWidthTo(caption, buttonWidth(app) - captionInset)
+        ->place(Anchor::BottomCenter, buttonWidth(app) / 2, captionY);
     return button;
 }
 
@@ -77,7 +79,9 @@ Ref<ButtonObject> chatButton(App& app, const std::string& matchId) {
     return matchButton(app, "chat", 20, 1, [&app, matchId] {
         if (!app.appstate.avatars_disabled)
             return GamePages::ChangePage(app, "setavatar", {.match_id = matchId, .florish = true});
-        const auto reopen = [&app, matchId] { GamePages::ChangePage(app, "matchsummary", {.match_id = matchId}); };
+        const auto reopen = [&app, matchId] {
+            GamePages::ChangePage(app, "matchsummary", {.match_id = matchId});
+        };
         GameUtils::ShowMessagingModal(app, matchId, {.title = "Send Message", .onComplete = reopen});
     });
 }
@@ -128,11 +132,14 @@ Ref<Group> GameUtils::GetButtonBar(App& app) {
     const double columnX = landscape ? placeColumn(app, *bar) : 0;
     double rowX = 0;
     for (const Destination& destination : destinations) {
-        const auto open = [&app, screen = destination.screens.front()] { GamePages::ChangePage(app, screen); };
+        const auto open = [&app, screen = destination.screens.front()] {
+            GamePages::ChangePage(app, screen);
+        };
         auto button = bar->insert(pictureButton(app, destination.pictures, open));
         if (in_table(app.globalRegistry.current_page_name, destination.screens)) button->disable();
         if (landscape) {
-            button->place(Anchor::TopCenter, columnX, 60 + destination.landscapeRow * (buttonWidth(app) + 15));
+            button->place(Anchor::TopCenter, columnX,
+                          60 + destination.landscapeRow * (buttonWidth(app) + 15));
             if (isIpad(app)) button->yScale *= 0.9;
         } else {
             button->place(Anchor::TopLeft, rowX, 0);
@@ -147,7 +154,8 @@ Ref<Group> GameUtils::GetButtonBar(App& app, const MatchRecord& record) {
     auto bar = emptyBar(app);
     const double columnX = placeColumn(app, *bar);
     double y = 112;
-    for (const auto& button : {chatButton(app, record.match.id), blockButton(app, record.opponent_user), playButton(app, record)}) {
+    for (const auto& button : {chatButton(app, record.match.id), blockButton(app, record.opponent_user),
+                               playButton(app, record)}) {
         bar->insert(button)->place(Anchor::TopCenter, columnX, y);
         y += 68;
     }

@@ -50,7 +50,8 @@ ChatText GameUtils::GetChatText(App& app, const MatchRecord& record) {
     lines->insert(app.display.newRect(width / 2, 0, width, 1, {0, 0, 0, 0}));
     double offset = 0;
     for (const MatchChatMessage& message : chat) {
-        const auto text = lines->insert(messageText(app, message.msg, message.user_id == second, width, offset - 12));
+        const auto text =
+            lines->insert(messageText(app, message.msg, message.user_id == second, width, offset - 12));
         addFootnotes(app, *lines, message, width, offset + text->height() - 5);
         offset += text->height() + 7;
         lines->insert(GetBreak(app, width / 2, offset, width, 1, cl_white.withAlpha(0.08)));

@@ -34,15 +34,17 @@ void GameUtils::ShowTextboxModal(App& app, const TextboxOptions& options) {
 
 void GameUtils::ShowSearchModal(App& app, const std::string& kind) {
     Form form(app, formWidth(app), 250, "Find User");
-    auto prompt = util::wrappedText(app, "Find someone by " + kind + ":", 45,
-                                    {.size = 13, .font = app.game_config.title_font, .color = cl_modalitemtext});
+    auto prompt =
+        util::wrappedText(app, "Find someone by " + kind + ":", 45,
+                          {.size = 13, .font = app.game_config.title_font, .color = cl_modalitemtext});
     prompt->place(Anchor::TopCenter, centerX(app), form.titleY() + 20);
     // The field and all below it keep their distance from the prompt's last line.
     const double y = prompt->y + std::max(50.0, prompt->height() + 16);
     form.addWell(prompt->y + 10, y + 38);
     form.frame->insert(prompt);
 
-    auto field = form.addField("search_friends", "", {centerX(app), y}, formWidth(app) - 30, {.align = FieldAlign::center});
+    auto field = form.addField("search_friends", "", {centerX(app), y}, formWidth(app) - 30,
+                               {.align = FieldAlign::center});
     form.add("response", centerText(app, "", centerX(app), y + 26, 12, {.color = {1, 0.15, 0.05}}));
     const auto searchSoon = [&app, kind, field] {
         app.timers.after(1ms, [&app, kind, field] {

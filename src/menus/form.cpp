@@ -15,11 +15,13 @@ double Form::oriented(double portrait, double landscape) const {
 
 void Form::addWell(double top, double bottom) {
     const double width = frame->panelBounds().width() - 8;
-    frame->insert(app_.display.newRoundedRect(centerX(app_), (top + bottom) / 2, width, bottom - top, 4, cl_light_grey));
+    frame->insert(app_.display.newRoundedRect(centerX(app_), (top + bottom) / 2, width, bottom - top, 4,
+                                              cl_light_grey));
 }
 
 void Form::addLabel(const std::string& text, double x, double y, double size) {
-    frame->insert(leftText(app_, text, x, y, size, {.color = cl_modalitemtext, .font = app_.game_config.title_font}));
+    frame->insert(
+        leftText(app_, text, x, y, size, {.color = cl_modalitemtext, .font = app_.game_config.title_font}));
 }
 
 void Form::addPlainLabel(const std::string& text, double x, double y, Color color) {
@@ -36,7 +38,8 @@ void Form::addErrorLabel(double y, double size) {
 }
 
 Ref<ButtonObject> Form::addButton(const std::string& label, double top, Task onTap, double height) {
-    auto button = GameUtils::GetButton(app_, label, 70, height, {.color = ButtonColor::important, .onTap = std::move(onTap)});
+    auto button = GameUtils::GetButton(app_, label, 70, height,
+                                       {.color = ButtonColor::important, .onTap = std::move(onTap)});
     frame->insert(button)->place(Anchor::TopCenter, centerX(app_), top);
     return button;
 }

@@ -17,7 +17,8 @@ std::string supportTicketAddress(const App& app) {
     const auto field = [](const std::string& id, const std::string& value) {
         return "&ticket[fields][" + id + "]=" + urlEscape(value);
     };
-    return config.support_desk_url + "anonymous_requests/new?email=" + urlEscape(player ? player->email() : "") +
+    return config.support_desk_url +
+           "anonymous_requests/new?email=" + urlEscape(player ? player->email() : "") +
            field(config.support_field_app, app.settings.APP_LABEL) +
            field(config.support_field_username, player ? player->username() : "") +
            field(config.support_field_platform, isAndroid(app) ? "android" : "ios");
@@ -36,9 +37,14 @@ Ref<PageGroup> help(App& app, const PageParams&) {
     list.addTab("Got Your Back");
     list.addPanel(128 + (faq.empty() ? 0 : 60) + (news.empty() ? 0 : 60));
     list.addRow("How to Play",
-                {.icon = "images/icons/info_block_icon.png", .top_item = true, .tap = show(app.settings.SERVER_URL + "howto")}, 3);
+                {.icon = "images/icons/info_block_icon.png",
+                 .top_item = true,
+                 .tap = show(app.settings.SERVER_URL + "howto")},
+                3);
     if (!faq.empty())
-        list.addRow("FAQ", {.icon = "images/icons/info_block_icon.png", .tag_line = "Frequently Asked Questions", .tap = show(faq)});
+        list.addRow("FAQ", {.icon = "images/icons/info_block_icon.png",
+                            .tag_line = "Frequently Asked Questions",
+                            .tap = show(faq)});
     if (!news.empty())
         list.addRow("News", {.icon = "images/icons/sound_icon.png",
                              .tag_line = "Announcements from " + app.gen_config.game_name,

@@ -22,8 +22,9 @@ void shareScore(App& app, double points) {
         playTapSound(app);
         const std::string text = fmt::format("OMG! I just scored {} in #{}!! \n\n{}", number_format(points),
                                              app.gen_config.hashtag, app.gen_config.install_link);
-        app.plugin_sharing->show(text, picture,
-                                 [&app](const ShareEvent& event) { genlog(app, "score_share", event.type.value_or("")); });
+        app.plugin_sharing->show(text, picture, [&app](const ShareEvent& event) {
+            genlog(app, "score_share", event.type.value_or(""));
+        });
     };
     GameUtils::GetShareScoreImage(app, share, {.score = points});
 }
@@ -46,9 +47,11 @@ void slideOut(App& app, const Ref<Group>& strip) {
 
 void slideIn(App& app, const Ref<Group>& strip) {
     const auto hideLater = [&app, strip] {
-        app.globalRegistry.page_timers["share_group_hide"] = app.timers.after(4s, [&app, strip] { slideOut(app, strip); });
+        app.globalRegistry.page_timers["share_group_hide"] =
+            app.timers.after(4s, [&app, strip] { slideOut(app, strip); });
     };
-    bounce(app, strip, {.time = 300ms, .y = -85, .easing = Easing::inQuad}, {.time = 50ms, .y = 5, .onComplete = hideLater});
+    bounce(app, strip, {.time = 300ms, .y = -85, .easing = Easing::inQuad},
+           {.time = 50ms, .y = 5, .onComplete = hideLater});
 }
 
 void addGround(App& app, Group& strip) {
@@ -60,9 +63,11 @@ void addGround(App& app, Group& strip) {
 void addTexts(App& app, Group& strip, const LastGameSummary& summary) {
     const std::string& font = app.game_config.text_font;
     const double pointsX = centerX(app) + 20;
-    strip.insert(centerText(app, "Last Game", centerX(app), 23, 14, {.color = cl_light_blue, .font = app.game_config.title_font}));
+    strip.insert(centerText(app, "Last Game", centerX(app), 23, 14,
+                            {.color = cl_light_blue, .font = app.game_config.title_font}));
 
-    auto phrase = strip.insert(util::wrappedText(app, summary.phrase, 22, {.size = 12, .font = font, .color = cl_white}));
+    auto phrase = strip.insert(
+        util::wrappedText(app, summary.phrase, 22, {.size = 12, .font = font, .color = cl_white}));
     phrase->place(Anchor::TopLeft, 55, 15);
     // Full lines would run into the points. The block shrinks about its first line that shows.
     if (const double room = pointsX - 60; phrase->width() > room) {
@@ -70,8 +75,10 @@ void addTexts(App& app, Group& strip, const LastGameSummary& summary) {
         phrase->y += 16 * (1 - phrase->yScale);
     }
 
-    strip.insert(leftText(app, number_format(summary.our_winnings) + "pts", pointsX, 40, 12, {.color = cl_green, .font = font}));
-    strip.insert(rightText(app, "Share", gameWidth(app) - 50, 24, 12, {.color = cl_light_blue, .font = font}));
+    strip.insert(leftText(app, number_format(summary.our_winnings) + "pts", pointsX, 40, 12,
+                          {.color = cl_green, .font = font}));
+    strip.insert(
+        rightText(app, "Share", gameWidth(app) - 50, 24, 12, {.color = cl_light_blue, .font = font}));
 }
 
 void addShareControl(App& app, Group& strip, double points) {

@@ -22,7 +22,8 @@ struct Range {
     const char* best;
 };
 
-constexpr Range ranges[] = {{"day", "Day", "Day: "}, {"week", "Week", "Week: "}, {"alltime", "Alltime", "All Time: "}};
+constexpr Range ranges[] = {
+    {"day", "Day", "Day: "}, {"week", "Week", "Week: "}, {"alltime", "Alltime", "All Time: "}};
 
 struct LeaderFetch {
     bool asked = false;
@@ -45,7 +46,8 @@ std::string bestsLine(const Json& bests, const std::string& kind) {
     for (const Range& range : ranges) {
         std::optional<double> score;
         for (const Json& best : elements(bests))
-            if (textOf(best, "name") == kind && textOf(best, "dayrange") == range.key) score = asNumber(member(best, "score"));
+            if (textOf(best, "name") == kind && textOf(best, "dayrange") == range.key)
+                score = asNumber(member(best, "score"));
         if (score) line += range.best + number_format(*score) + "  ";
     }
     return line.empty() ? line : "You: " + line;
@@ -126,7 +128,8 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
         ActionItemOptions row{.icon = GameUtils::GetFBIcon(app, socialIdText(member(player, "facebook_id"))),
                               .top_item = true,
                               .bottom_item = ++rank == count(entries),
-                              .tag_line = kind + " - " + number_format(asNumber(member(entry, "score")).value_or(0)),
+                              .tag_line =
+                                  kind + " - " + number_format(asNumber(member(entry, "score")).value_or(0)),
                               .sub_tag = number_format(rank + offset)};
         if (id == self) {
             row.bg_color = cl_goodbuttonbg;

@@ -35,7 +35,8 @@ Ref<Group> ListPage::addPanel(double height) {
     return panel;
 }
 
-Ref<Group> ListPage::addRow(const std::string& label, const ActionItemOptions& options, double gap, double step) {
+Ref<Group> ListPage::addRow(const std::string& label, const ActionItemOptions& options, double gap,
+                            double step) {
     auto row = content->insert(GameUtils::GetActionItem(app_, label, options));
     row->place(10, y + gap);
     y = row->y + step;
@@ -43,7 +44,8 @@ Ref<Group> ListPage::addRow(const std::string& label, const ActionItemOptions& o
 }
 
 Ref<PageGroup> ListPage::finish(const ListPageOptions& options) {
-    auto list = page->insert(tableList(app_, {{content}}, {.top = 0, .bottom = options.bottom, .padding = 0}));
+    auto list =
+        page->insert(tableList(app_, {{content}}, {.top = 0, .bottom = options.bottom, .padding = 0}));
     list->place(app_.overall_config.menu_x_offset, options.top);
     page->scroll_group = content;
     if (options.button_bar) page->insert(GameUtils::GetButtonBar(app_));

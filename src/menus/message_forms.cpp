@@ -8,17 +8,21 @@
 namespace glyph {
 
 void GameUtils::ShowMessagingModal(App& app, const std::string& match_id, const MessagingOptions& options) {
-    Form form(app, formWidth(app), 225, options.title.value_or(options.reply_message ? "Reply" : "Send Message"));
+    Form form(app, formWidth(app), 225,
+              options.title.value_or(options.reply_message ? "Reply" : "Send Message"));
     const Bounds panel = form.frame->panelBounds();
     const std::string draft = app.user.info ? app.user.info->text("message") : "";
 
-    auto box = form.add("message_content", textBox(app, draft, centerX(app), panel.yMin + 55, 200,
-                                                   {.height = 55, .align = FieldAlign::topcenter, .size = nativeTextSize(app, 15)}));
+    auto box =
+        form.add("message_content",
+                 textBox(app, draft, centerX(app), panel.yMin + 55, 200,
+                         {.height = 55, .align = FieldAlign::topcenter, .size = nativeTextSize(app, 15)}));
     form.addErrorLabel(form.titleY() + 91);
-    auto button = form.addButton("Submit", form.titleY() + 100, [&app, match_id, onComplete = options.onComplete] {
-        LockTableScroll(app);
-        user::sendMessage(app, match_id, onComplete);
-    });
+    auto button =
+        form.addButton("Submit", form.titleY() + 100, [&app, match_id, onComplete = options.onComplete] {
+            LockTableScroll(app);
+            user::sendMessage(app, match_id, onComplete);
+        });
     if (app.game_config.landscape_mode) {
         box->place(Anchor::TopLeft, panel.xMin + 30, panel.yMin + 75);
         button->place(Anchor::TopRight, panel.xMax - 30, box->y + 10);
@@ -26,11 +30,12 @@ void GameUtils::ShowMessagingModal(App& app, const std::string& match_id, const 
     form.finishInScreen();
 }
 
-void GameUtils::ShowFacebookPostingModal(App& app, const std::string& message, std::shared_ptr<PostingOptions> options) {
+void GameUtils::ShowFacebookPostingModal(App& app, const std::string& message,
+                                         std::shared_ptr<PostingOptions> options) {
     Form form(app, gameWidth(app) / 1.2, 195, "Post to Facebook");
     const double top = form.frame->panelBounds().yMin + 60;
-    auto box = form.add("message_content",
-                        textBox(app, message, centerX(app), top, 220, {.height = 80, .align = FieldAlign::topcenter}));
+    auto box = form.add("message_content", textBox(app, message, centerX(app), top, 220,
+                                                   {.height = 80, .align = FieldAlign::topcenter}));
     form.addErrorLabel(form.titleY() + 107);
     form.addButton("Invite", form.titleY() + 120, [&app, box, options] {
         KillModal(app);

@@ -10,8 +10,11 @@ namespace glyph::menus {
 void install(App& app) {
     app.ops->FetchFBIcon = [](App& owner, const std::string& id) { GameUtils::FetchFBIcon(owner, id); };
 
-    const std::pair<const char*, GamePages::Constructor> screens[] = {
-        {"help", help}, {"webview", webview}, {"settings", settings}, {"leadertypes", leadertypes}, {"leaders", leaders}};
+    const std::pair<const char*, GamePages::Constructor> screens[] = {{"help", help},
+                                                                      {"webview", webview},
+                                                                      {"settings", settings},
+                                                                      {"leadertypes", leadertypes},
+                                                                      {"leaders", leaders}};
     for (const auto& [name, constructor] : screens)
         GamePages::define(app, GamePages::PageFolder::pages_core, name, constructor);
 }

@@ -21,15 +21,20 @@ struct SwitchRow {
     const char* icon;
 };
 
-constexpr SwitchRow audioRow{"Audio - ", "(Turn off sound)", "(Turn on sound)", "images/core/icons/sound_icon.png"};
-constexpr SwitchRow musicRow{"Music - ", "(Turn off music)", "(Turn on music)", "images/core/icons/music_icon.png"};
+constexpr SwitchRow audioRow{"Audio - ", "(Turn off sound)", "(Turn on sound)",
+                             "images/core/icons/sound_icon.png"};
+constexpr SwitchRow musicRow{"Music - ", "(Turn off music)", "(Turn on music)",
+                             "images/core/icons/music_icon.png"};
 constexpr SwitchRow vibrateRow{"Vibrate - ", "(Turn off vibration when opponent solves puzzle)",
-                               "(Turn on vibration when opponent solves puzzle)", "images/core/icons/vibrate_icon.png"};
+                               "(Turn on vibration when opponent solves puzzle)",
+                               "images/core/icons/vibrate_icon.png"};
 constexpr SwitchRow avatarsRow{"Avatars - ", "(Turn off avatars)", "(Turn on avatars)",
                                "images/core/icons/avatars/avatar_smile.png"};
 constexpr SwitchRow matchupsRow{"Random Matchups - ", "(Push to disable matchups from random opponents)",
-                                "(Push to allow matchups from random opponents)", "images/core/icons/randoms_icon.png"};
-constexpr SwitchRow notificationsRow{"Notifications - ", "(Push to disable notifications)", "(Push to allow notifications)",
+                                "(Push to allow matchups from random opponents)",
+                                "images/core/icons/randoms_icon.png"};
+constexpr SwitchRow notificationsRow{"Notifications - ", "(Push to disable notifications)",
+                                     "(Push to allow notifications)",
                                      "images/core/icons/notification_icon.png"};
 
 void addSwitch(ListPage& list, const SwitchRow& row, bool on, Task tap, double gap) {
@@ -101,8 +106,11 @@ Ref<PageGroup> settings(App& app, const PageParams&) {
     addLocalSwitch(app, list, musicRow, &AppState::music_disabled, stopAllSound);
     if (vibrates) addLocalSwitch(app, list, vibrateRow, &AppState::vibrate_disabled, playTapSound);
     addLocalSwitch(app, list, avatarsRow, &AppState::avatars_disabled);
-    addSwitch(list, matchupsRow, player.text("allow_random_matchups") == "1", withTapSound(app, user::toggleRandomMatchup), 8);
-    addSwitch(list, notificationsRow, player.text("allow_notifications") == "1", [&app] { user::toggleNotifications(app); }, 8);
+    addSwitch(list, matchupsRow, player.text("allow_random_matchups") == "1",
+              withTapSound(app, user::toggleRandomMatchup), 8);
+    addSwitch(
+        list, notificationsRow, player.text("allow_notifications") == "1",
+        [&app] { user::toggleNotifications(app); }, 8);
     addAccountRows(app, list, player);
     return list.finish();
 }

@@ -51,7 +51,8 @@ Ref<Image> iconButton(App& app, const std::string& file, Task action) {
 
 void refresh(App& app) {
     user::getUser(app, [&app] {
-        const auto& detour = app.debug.debug_point_to ? app.debug.debug_point_to : app.debug.debug_point_to_light;
+        const auto& detour =
+            app.debug.debug_point_to ? app.debug.debug_point_to : app.debug.debug_point_to_light;
         const Registry& registry = app.globalRegistry;
         GamePages::ChangePage(app, detour.value_or(registry.current_page_name), registry.current_page_params);
     });
@@ -66,7 +67,8 @@ Ref<Object> refreshButton(App& app) {
     }
     auto button = GameUtils::GetButton(app, "", 30, 25, {.color = cl_header, .onTap = action, .light = true});
     const Point middle = button->localBounds().center();
-    button->insert(scaleWidthTo(app.display.newImage("images/icons/refresh_white.png"), 25))->place(middle.x, middle.y);
+    button->insert(scaleWidthTo(app.display.newImage("images/icons/refresh_white.png"), 25))
+        ->place(middle.x, middle.y);
     button->place(Anchor::TopRight, gameWidth(app) - 10, 7);
     return button;
 }
@@ -83,7 +85,8 @@ WayBack resolveWayBack(const App& app, const PageData& entry) {
     if (current.backtracking && entry.backtrack_page) back.page = *entry.backtrack_page;
     // The screen was the first to be opened.
     if (back.page.empty()) back.page = "mainpage";
-    back.label = current.backtrack_title.value_or(GameUtils::GetPageData(app, back.page).backtrack_title.value_or("Back"));
+    back.label = current.backtrack_title.value_or(
+        GameUtils::GetPageData(app, back.page).backtrack_title.value_or("Back"));
     back.params.backtracking = true;
     return back;
 }
@@ -113,11 +116,14 @@ Ref<Object> backButton(App& app, const PageData& entry) {
         };
     if (app.game_config.layout_version == 2) {
         const bool home = back.page == "mainpage";
-        auto icon = iconButton(app, home ? "images/buttons/button_home_icon.png" : "images/buttons/button_back_icon.png", action);
+        auto icon = iconButton(
+            app, home ? "images/buttons/button_home_icon.png" : "images/buttons/button_back_icon.png",
+            action);
         icon->place(Anchor::TopLeft, 12, 5);
         return icon;
     }
-    auto button = GameUtils::GetButton(app, back.label, 62, 20, {.color = cl_header, .onTap = action, .light = true});
+    auto button =
+        GameUtils::GetButton(app, back.label, 62, 20, {.color = cl_header, .onTap = action, .light = true});
     button->place(Anchor::TopLeft, 12, 7);
     return button;
 }
@@ -133,8 +139,8 @@ Ref<Group> GameUtils::GetTopBar(App& app, const TopBarOptions& options) {
     background->place(Anchor::TopLeft, 0, 0);
     background->swallowInput();
 
-    const std::string title =
-        app.globalRegistry.current_page_params.topbar_title.value_or(options.title.value_or(entry.title_text));
+    const std::string title = app.globalRegistry.current_page_params.topbar_title.value_or(
+        options.title.value_or(entry.title_text));
     if (isOn(app, {"newuser", "emaillogin", "mainpage", "play"}))
         bar->insert(logo(app, options));
     else if (!title.empty())

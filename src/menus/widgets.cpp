@@ -24,8 +24,10 @@ Ref<Switch> GameUtils::GetSwitch(App& app, SwitchStatus status, std::function<vo
     if (status == SwitchStatus::inactive) {
         toggle->insert(app.display.newImage("images/icons/difficulty_grey.png"));
     } else {
-        toggle->insert(app.display.newImage("images/icons/difficulty_green.png"))->alpha = status == SwitchStatus::on;
-        toggle->insert(app.display.newImage("images/icons/difficulty_red.png"))->alpha = status == SwitchStatus::off;
+        toggle->insert(app.display.newImage("images/icons/difficulty_green.png"))->alpha =
+            status == SwitchStatus::on;
+        toggle->insert(app.display.newImage("images/icons/difficulty_red.png"))->alpha =
+            status == SwitchStatus::off;
     }
     toggle->onTap([&app, toggle, onChange = std::move(onChange)](const TapEvent&) {
         if (toggle->status != SwitchStatus::inactive) flip(app, *toggle);
