@@ -15,6 +15,14 @@ Ref<Text> boldText(App& app, const std::string& text, double left, double y) {
     return label;
 }
 
+/// The unseen rectangle gives the row its height, or its text would lie in the next row's place.
+Ref<Object> plainRow(App& app, const ListRow& row) {
+    auto group = app.display.newGroup();
+    group->insert(app.display.newRect(centerX(app), 24, gameWidth(app), 48, {0, 0, 0, 0}));
+    group->insert(boldText(app, row.text, 20, 24));
+    return group;
+}
+
 std::vector<std::string> categoryOrder(const ListOptions& options) {
     std::vector<std::string> present, order;
     for (const ListRow& row : options.data) present.push_back(row.category);
@@ -50,7 +58,7 @@ Ref<RowItem> rowItem(App& app, const Ref<TableView>& list, int index, const List
     if (options.over) row->over = addLook(*options.over);
     if (row->over) row->over->isVisible = false;
     row->insert(options.callback ? options.callback(row->data)
-                                 : Ref<Object>(boldText(app, row->data.text, 20, 24)));
+                                 : plainRow(app, row->data));
     row->onTouch([list, row](const TouchEvent& event) { return list->touchRow(row, event); });
     return row;
 }

@@ -72,14 +72,14 @@ TEST_F(Lists, ALockRestoresThePositionOnceEvenFromMidFlight) {
 
 TEST_F(Lists, HeadersFollowTheOrderAndPushEachOtherOut) {
     ListOptions options{.top = 0, .cat = true, .order = {"Absent", "Long"}, .backgroundColor = cl_buttonbg};
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < 15; ++i)
         options.data.push_back({"Word " + std::to_string(i), std::array{"Short", "Middle", "Long"}[i % 3]});
     auto list = add(tableView::newList(app(), options));
     ASSERT_EQ(list->headers.size(), 3u);
     EXPECT_EQ(findText("Long")->parent(), list->headers[0].group);
     EXPECT_EQ(findText("Short")->parent(), list->headers[1].group);
 
-    list->scrollTo(-list->headers[1].yInit - 50);
+    list->scrollTo(-list->headers[1].yInit - 48);
     wait(500ms);
     EXPECT_NEAR(list->headers[1].group->contentBounds().yMin, 0, 0.01);
     EXPECT_NEAR(list->headers[0].group->contentBounds().yMax, 0, 0.01);

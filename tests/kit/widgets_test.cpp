@@ -84,7 +84,7 @@ TEST_F(Widgets, SmallWidgetsStandOnTheirMarks) {
     for (const auto& [count, stars] : {std::pair{0, 0u}, {5, 1u}, {6, 2u}, {2000, 9u}, {2001, 10u}}) {
         auto row = add(GetUserDecorations(app(), count));
         EXPECT_EQ(row->numChildren(), stars);
-        row->place(20, 10 + 5.0 * stars);
+        row->place(20, 10 + 14.0 * (stars % 6));
     }
     add(GetReloadButton(app(), {}))->place(280, 40);
     add(GetBreak(app(), 160, 85, 280));
