@@ -10,8 +10,10 @@
 namespace glyph::GameUtils {
 namespace {
 
-constexpr char noManifest[] = "There was an error downloading content for that room.  Please check for an app update.  Code X2";
-constexpr char unreadableManifest[] = "There was an error downloading content for that room.  Please check for an app update.  Code F3.";
+constexpr char noManifest[] =
+    "There was an error downloading content for that room.  Please check for an app update.  Code X2";
+constexpr char unreadableManifest[] =
+    "There was an error downloading content for that room.  Please check for an app update.  Code F3.";
 constexpr char badPath[] = "There was an error downloading content for that room.  A file name is not valid.";
 constexpr char tryAgain[] =
     "There was an error downloading content for that room.  Please try again in a little while.  ";
@@ -53,15 +55,13 @@ bool PreloadContent(App& app, const std::vector<std::string>& files, const std::
     ToggleActivityIndicator(app, true, {.content = "Downloading"});
     const auto batch = std::make_shared<Batch>(Batch{std::move(onDone), std::move(onError)});
     Files& storage = app.engine.files;
-    if (!storage.exists(Folder::resource, manifest))
-        return batch->fail(noManifest);
+    if (!storage.exists(Folder::resource, manifest)) return batch->fail(noManifest);
     const std::optional<std::string> shipped = storage.read(Folder::resource, manifest);
     if (!shipped) return batch->fail(unreadableManifest);
 
     std::set<std::string> needed;
     for (const std::string& path : files) {
-        if (!storage.pathFor(Folder::documents, path))
-            return batch->fail(badPath);
+        if (!storage.pathFor(Folder::documents, path)) return batch->fail(badPath);
         if (!storage.exists(Folder::documents, path)) needed.insert(path);
     }
     for (const std::string& line : util::explode("\n", *shipped)) needed.erase(trim(line));

@@ -57,8 +57,7 @@ Ref<RowItem> rowItem(App& app, const Ref<TableView>& list, int index, const List
     if (options.default_image) row->default_image = addLook(*options.default_image);
     if (options.over) row->over = addLook(*options.over);
     if (row->over) row->over->isVisible = false;
-    row->insert(options.callback ? options.callback(row->data)
-                                 : plainRow(app, row->data));
+    row->insert(options.callback ? options.callback(row->data) : plainRow(app, row->data));
     row->onTouch([list, row](const TouchEvent& event) { return list->touchRow(row, event); });
     return row;
 }

@@ -148,7 +148,9 @@ TEST_F(Modals, ConfirmationKeepsItsButtonOnThePanelAndOnTheScreen) {
         const Bounds panel = registry().modal.as<ModalFrame>()->modal_bg->contentBounds();
         EXPECT_LT(findText("Reset")->parent()->contentBounds().yMax, panel.yMax) << lines;
         EXPECT_LE(panel.yMax, 480) << lines;
-        if (lines <= 1) { EXPECT_NEAR(panel.height(), 480 / 2.8, 0.01); }
+        if (lines <= 1) {
+            EXPECT_NEAR(panel.height(), 480 / 2.8, 0.01);
+        }
         if (lines == 5) gallery("kit-confirmation");
         tapText("Reset");
         wait(350ms);

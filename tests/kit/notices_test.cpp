@@ -19,7 +19,8 @@ TEST_F(Notices, EveryLookHoldsItsTextAndCloses) {
                 int closes = 0;
                 NoticeOptions options{.fading = fading, .onClose = [&] { ++closes; }};
                 if (titled) options.title = "Take note";
-                ASSERT_TRUE((error ? ShowError : ShowNotice)(app(), titled ? "Password changed" : longText, options));
+                ASSERT_TRUE(
+                    (error ? ShowError : ShowNotice)(app(), titled ? "Password changed" : longText, options));
                 wait(350ms);
                 const Ref<Group> notice = registry().modal;
                 const Bounds box = notice->child(fading ? 0 : 1)->contentBounds();

@@ -8,7 +8,10 @@ class Lists : public test::KitTest {
 protected:
     Ref<TableView> listOf(double width, double height, bool horizontal = false) {
         auto content = app().display.newRect(width / 2, height / 2, width, height);
-        const TableListOptions options{.top = 0, .bottom = 120, .padding = 0, .horizontal_scroll = horizontal,
+        const TableListOptions options{.top = 0,
+                                       .bottom = 120,
+                                       .padding = 0,
+                                       .horizontal_scroll = horizontal,
                                        .onRelease = [this](const TouchEvent&) { ++releases; }};
         return add(tableList(app(), {{content}}, options))->child(0).as<TableView>();
     }

@@ -17,8 +17,9 @@ using Widgets = test::KitTest;
 TEST_F(Widgets, ButtonsOfEveryRoleAnswerInBothDefinitions) {
     using enum ButtonColor;
     const std::pair<const char*, ButtonLook> roles[] = {
-        {"Default", standard}, {"Inactive", inactive}, {"Bad", bad},          {"Important", important}, {"Cool", cool},
-        {"Good", good},        {"Clear", clear},       {"Shade", lightshade}, {"Own", cl_header}};
+        {"Default", standard},    {"Inactive", inactive}, {"Bad", bad},
+        {"Important", important}, {"Cool", cool},         {"Good", good},
+        {"Clear", clear},         {"Shade", lightshade},  {"Own", cl_header}};
     for (const double x : {85, 235}) {
         std::size_t taps = 0;
         for (const auto& [name, role] : roles) {
@@ -34,7 +35,8 @@ TEST_F(Widgets, ButtonsOfEveryRoleAnswerInBothDefinitions) {
 
 TEST_F(Widgets, TallButtonsSetTheirOwnLabelSize) {
     for (const auto& [height, size] : {std::pair{25, 10}, {26, 13}, {45, 22}})
-        EXPECT_EQ(GetButton(app(), "Go", 100, height, {.fontsize = 10})->attached<ButtonParts>().label->size, size);
+        EXPECT_EQ(GetButton(app(), "Go", 100, height, {.fontsize = 10})->attached<ButtonParts>().label->size,
+                  size);
 
     auto button = GetButton(app(), "Old", 100, 30, {.onTap = [] { FAIL(); }, .buttonize = false});
     button->place(160, 300);
@@ -88,13 +90,20 @@ TEST_F(Widgets, SmallWidgetsStandOnTheirMarks) {
     }
     add(GetReloadButton(app(), {}))->place(280, 40);
     add(GetBreak(app(), 160, 85, 280));
-    for (const auto& [size, direction, x] : {std::tuple{70, ArrowDirection::right, 70}, {120, ArrowDirection::left, 220}}) {
-        auto arrow = add(GetArrowGroup(app(), size == 70 ? "Tap here" : "Your coins are shown here", size, {.direction = direction}));
+    for (const auto& [size, direction, x] :
+         {std::tuple{70, ArrowDirection::right, 70}, {120, ArrowDirection::left, 220}}) {
+        auto arrow = add(GetArrowGroup(app(), size == 70 ? "Tap here" : "Your coins are shown here", size,
+                                       {.direction = direction}));
         arrow->place(x, 135);
         EXPECT_EQ(arrow->contentBounds(), arrow->child(0)->contentBounds());
     }
-    add(GetTextItemRow(app(), "A message", {.height = 44, .stroke = true, .subtitle = "From Ann", .unread = true, .alert = "New"}))->y = 190;
-    add(GetTextItemRow(app(), "First word", {.height = 44, .complete_achievement = true, .hide_button = true}))->y = 240;
+    add(GetTextItemRow(
+            app(), "A message",
+            {.height = 44, .stroke = true, .subtitle = "From Ann", .unread = true, .alert = "New"}))
+        ->y = 190;
+    add(GetTextItemRow(app(), "First word",
+                       {.height = 44, .complete_achievement = true, .hide_button = true}))
+        ->y = 240;
 
     auto panel = add(GetBubbleBG(app(), 100));
     panel->place(Anchor::TopCenter, 160, 350);
@@ -122,8 +131,9 @@ TEST_F(Widgets, TheOtherLayoutDrawsItsOwnGrounds) {
 
 TEST_F(Widgets, WordsForPagesPlayersAndDifficulties) {
     EXPECT_EQ(GetPageData(app(), "setcategory").title_text, "Pick a Category");
-    for (const auto& [from, to, left] :
-         {std::tuple{"leaders", "leadertypes", true}, {"help", "settings", false}, {"play", "leaders", false}}) {
+    for (const auto& [from, to, left] : {std::tuple{"leaders", "leadertypes", true},
+                                         {"help", "settings", false},
+                                         {"play", "leaders", false}}) {
         registry().previous_page_name = from;
         registry().current_page_name = to;
         EXPECT_EQ(CheckSlideLeft(app()), left) << from;
@@ -131,14 +141,16 @@ TEST_F(Widgets, WordsForPagesPlayersAndDifficulties) {
     EXPECT_EQ(GetDisplayName({{"username", ""}, {"first_name", "Ann"}, {"last_name", "Lee"}}), "AnnLee");
     EXPECT_EQ(GetDisplayName({{"username", Json::array()}, {"email", "a@b.c"}}), "a@b.c");
     EXPECT_EQ(GetDisplayName(Json()), std::nullopt);
-    for (const auto& [number, words] : {std::pair{0.0, "Average"}, {3.5, "Average"}, {6, "Relatively Easy"}, {10, "Very Easy"}})
+    for (const auto& [number, words] :
+         {std::pair{0.0, "Average"}, {3.5, "Average"}, {6, "Relatively Easy"}, {10, "Very Easy"}})
         EXPECT_EQ(TranslateDifficulty(number), words);
 }
 
 TEST_F(Widgets, PreloadFetchesOnlyWhatIsMissingAndStaysInItsFolder) {
     std::vector<std::string> outcomes;
     // Any resource of lines will do for a manifest.
-    const auto preload = [&](const std::vector<std::string>& files, const std::string& manifest = "words2.txt") {
+    const auto preload = [&](const std::vector<std::string>& files,
+                             const std::string& manifest = "words2.txt") {
         outcomes.clear();
         network.forgetRequests();
         const bool started = PreloadContent(
