@@ -105,8 +105,8 @@ void applyResult(App& app, const Flow& flow, const Json& result) {
     } else if (flow.current_request == "me/friends") {
         showFriends(app, member(result, "data"));
     } else if (flow.current_request.find("feed") != std::string::npos) {
-        user::showFadingNotice(app, "Invite Sent");
         user::refreshPage(app);
+        user::showFadingNotice(app, "Invite Sent");
     }
 }
 

@@ -26,7 +26,7 @@ void reportMissingPlayer(App& app, const ReplyEnvelope& reply, const NetworkEven
             {{"isError", event.isError}, {"status", event.status}, {"response", event.response.value_or("")}},
             "user_info_response");
     }
-    user::reportMissingReply(app, "User Info");
+    user::reportMissingReply(app, "..User Info.. ");
 }
 
 void startOver(App& app) {

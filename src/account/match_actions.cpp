@@ -37,7 +37,7 @@ void createGame(App& app, const std::string& match_id, const std::string& catego
     };
     const auto lost = [&app, match_id] {
         GamePages::ChangePage(app, "matchsummary", {.match_id = match_id});
-        reportMissingReply(app, "Create Game");
+        reportMissingReply(app, "..Create Game.. ");
     };
     send(app, {.action = "api/create_game",
                .params = {{"match_id", match_id}, {"category_id", category_id}},

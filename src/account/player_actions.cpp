@@ -15,7 +15,7 @@ bool listsId(const Json& list, std::string_view key, const std::string& id) {
 namespace user {
 namespace {
 
-void findUser(App& app, const std::string& by, const std::string& text, const PlayerListener& found) {
+void findUser(App& app, const char* action, const RequestParams& params, const PlayerListener& found) {
     const auto failed = [&app](const std::string& error) {
         if (const Ref<Object> field = formWidget(app, "search_friends")) field->isVisible = true;
         showFormMessage(app, error, "response");
@@ -26,8 +26,8 @@ void findUser(App& app, const std::string& by, const std::string& text, const Pl
         GameUtils::KillModal(app);
         if (found) found(player);
     };
-    send(app, {.action = "api/find_user_by_" + by,
-               .params = {{by, text}},
+    send(app, {.action = action,
+               .params = params,
                .merge = std::nullopt,
                .onSuccess = succeeded,
                .onError = failed,
@@ -50,11 +50,11 @@ void getRandomOpponent(App& app, PlayerListener onComplete) {
 }
 
 void findUserByEmail(App& app, const std::string& text, PlayerListener found) {
-    findUser(app, "email", text, found);
+    findUser(app, "api/find_user_by_email", {{"email", text}}, found);
 }
 
 void findUserByUsername(App& app, const std::string& text, PlayerListener found) {
-    findUser(app, "username", text, found);
+    findUser(app, "api/find_user_by_username", {{"username", text}}, found);
 }
 
 bool isBlocking(const App& app, const std::string& id) {

@@ -57,15 +57,25 @@ void finish(App& app, const StoreTransaction& transaction) {
     if (const auto& store = app.engine.services.store) store->finishTransaction(transaction);
 }
 
+/// Only one notice can be open, so each text waits until the one before it has slid away.
+void showInTurn(App& app, std::vector<std::string> texts, bool success) {
+    if (texts.empty()) return;
+    const std::string first = texts.front();
+    texts.erase(texts.begin());
+    const Task showRest = [&app, texts, success] {
+        app.globalRegistry.page_timers["purchaseMessage"] =
+            app.timers.after(300ms, [&app, texts, success] { showInTurn(app, texts, success); });
+    };
+    (success ? GameUtils::ShowNotice : GameUtils::ShowError)(app, first,
+                                                             {.fading = success, .onClose = showRest});
+}
+
 void applyConfirmation(App& app, const ReplyEnvelope& reply) {
-    if (!reply.succeeded()) {
-        for (const std::string& text : reply.message) GameUtils::ShowError(app, text);
-        return;
-    }
-    for (const std::string& text : reply.message) showFadingNotice(app, text);
+    if (!reply.succeeded()) return showInTurn(app, reply.message, false);
     overwriteUser(app, reply.data, MergeMode::api_hard);
     GameUtils::LockTableScroll(app);
     GamePages::ChangePage(app, app.globalRegistry.current_page_name);
+    showInTurn(app, reply.message, true);
 }
 
 void showStoreItems(App& app, const std::vector<StoreProduct>& products) {

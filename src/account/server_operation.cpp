@@ -5,10 +5,20 @@
 #include "frame/errors.hpp"
 #include "frame/pages.hpp"
 #include "kit/activity.hpp"
+#include "kit/modal.hpp"
 #include "kit/notices.hpp"
 
 namespace glyph::user {
 namespace {
+
+/// A modal that was told to close goes on the next frame, and a quick reply can come before that. A
+/// notice shown then would only be queued.
+void afterPendingClose(App& app, Task show) {
+    if (GameUtils::IsModalOpen(app))
+        app.timers.after(0ms, std::move(show));
+    else
+        show();
+}
 
 void react(App& app, const ServerOperation& operation, const ReplyEnvelope& reply) {
     if (operation.onReply) operation.onReply(reply);
@@ -20,7 +30,7 @@ void react(App& app, const ServerOperation& operation, const ReplyEnvelope& repl
     } else if (reply.error && operation.onError) {
         operation.onError(*reply.error);
     } else if (reply.error) {
-        GameUtils::ShowError(app, *reply.error);
+        afterPendingClose(app, [&app, error = reply.error] { GameUtils::ShowError(app, error); });
     }
 }
 
@@ -58,15 +68,15 @@ void addIfPresent(RequestParams& params, const std::string& key, const std::opti
 }
 
 void showFadingNotice(App& app, const std::string& text) {
-    GameUtils::ShowNotice(app, text, {.fading = true});
+    afterPendingClose(app, [&app, text] { GameUtils::ShowNotice(app, text, {.fading = true}); });
 }
 
 bool isVerdict(const ReplyEnvelope& reply, const NetworkEvent& event) {
     return reply.succeeded() || (reply.success && !reply.was_nil && event.status < 500);
 }
 
-void reportMissingReply(App& app, const std::string& action) {
-    exception_handler(app, fmt::format("..{}..  page - {}", action, app.globalRegistry.current_page_name));
+void reportMissingReply(App& app, const std::string& heading) {
+    exception_handler(app, fmt::format("{} page - {}", heading, app.globalRegistry.current_page_name));
 }
 
 } // namespace glyph::user

@@ -40,10 +40,11 @@ DataListener reenter(App& app, const std::string& screen);
 
 /// Leaves the parameter out when there is no value.
 void addIfPresent(RequestParams& params, const std::string& key, const std::optional<std::string>& value);
+/// A screen change closes a notice, so one that goes with a rebuild is shown after it.
 void showFadingNotice(App& app, const std::string& text);
 /// Whether the server itself gave its verdict: a broken reply, or the failure of a server, is none.
 bool isVerdict(const ReplyEnvelope& reply, const NetworkEvent& event);
 /// Tells the error handler that an action got no reply, and on which screen.
-void reportMissingReply(App& app, const std::string& action);
+void reportMissingReply(App& app, const std::string& heading);
 
 } // namespace glyph::user

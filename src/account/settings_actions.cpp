@@ -75,8 +75,8 @@ void setUsername(App& app) {
     if (!submitForm(app, usernameFault(name))) return;
     if (app.user.info && app.user.info->username() == name) return;
     const auto changed = [&app](const Json&) {
-        showFadingNotice(app, "Username changed");
         refreshPage(app);
+        showFadingNotice(app, "Username changed");
     };
     send(app, {.action = "api/set_username", .params = {{"username", name}}, .onSuccess = changed});
 }
@@ -96,9 +96,7 @@ void setCellNumber(App& app, Task onComplete) {
 void resetPW(App& app) {
     const auto requested = [&app](const Json& data) {
         GameUtils::KillModal(app);
-        // The form closes on the next frame, and until then a notice would only be queued.
-        if (const auto message = asText(member(data, "message")))
-            app.timers.after(1ms, [&app, message] { showFadingNotice(app, *message); });
+        if (const auto message = asText(member(data, "message"))) showFadingNotice(app, *message);
     };
     send(app, {.action = "api/reset_password",
                .params = {{"email", typed(app, "email_address")}},

@@ -63,7 +63,8 @@ protected:
         auto own = requests.back().params;
         std::erase_if(own, [](const auto& entry) {
             const std::string& key = entry.first;
-            return key.starts_with('_') || key == "ts" || key == "sig" || key == "user_id" || key == "api_token";
+            return key.starts_with('_') || key == "ts" || key == "sig" || key == "user_id" ||
+                   key == "api_token";
         });
         return own;
     }

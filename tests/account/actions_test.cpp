@@ -58,7 +58,9 @@ TEST_F(Actions, AccountChangesReachTheServerAndTellThePlayer) {
     EXPECT_THAT(console, ::testing::Not(::testing::AnyOf(HasSubstr("hunter22"), HasSubstr("aHVudGVyMjI"))));
 
     int completions = 0;
-    const auto setEmail = [&completions](App& app) { user::setEmail(app, [&completions] { ++completions; }); };
+    const auto setEmail = [&completions](App& app) {
+        user::setEmail(app, [&completions] { ++completions; });
+    };
     submit({{"email_address", "amberotter@example.invalid"}}, setEmail);
     EXPECT_NE(formText(app(), "error").value(), "");
     submit({{"email_address", "me@example.invalid"}}, setEmail);
@@ -88,8 +90,11 @@ TEST_F(Actions, SwitchesFlipAndTheNotificationListGrowsAndShrinks) {
     EXPECT_EQ(builds, 2);
 
     const std::tuple<const char*, bool, Params> edits[] = {
-        {"push", false, {{"options", "push_turn"}}}, {"sms", false, {{"options", "push_turn,sms_turn"}}},
-        {"sms", false, {{"options", "push_turn,sms_turn"}}}, {"push", true, {{"options", "sms_turn"}}}, {"sms", true, {}},
+        {"push", false, {{"options", "push_turn"}}},
+        {"sms", false, {{"options", "push_turn,sms_turn"}}},
+        {"sms", false, {{"options", "push_turn,sms_turn"}}},
+        {"push", true, {{"options", "sms_turn"}}},
+        {"sms", true, {}},
     };
     for (const auto& [method, enabled, expected] : edits) {
         user::updateNotifications(app(), "turn", method, enabled);
@@ -162,13 +167,15 @@ TEST_F(Actions, AMatchIsCreatedAndABoughtCategoryStartsItsGame) {
 TEST_F(Actions, ALateLeaderboardStillOpensWithTheSavedQuery) {
     startOnBlank({"leaders"});
     app().appstate.last_leader_type = "match_wins";
+    app().appstate.last_leader_range = "alltime";
     registry().current_page_params.offset = 50;
     network.hold("api/leaders");
     user::getLeaders(app());
     open("blank");
     network.release();
     settle();
-    EXPECT_EQ(sent("api/leaders"), (Params{{"offset", "50"}, {"type", "match_wins"}}));
+    EXPECT_EQ(sent("api/leaders"),
+              (Params{{"dayrange", "alltime"}, {"offset", "50"}, {"type", "match_wins"}}));
     EXPECT_EQ(screen(), "leaders");
     EXPECT_FALSE(params().result.at("leaders").empty());
 }
@@ -207,12 +214,13 @@ const std::pair<void (*)(App&), const char*> everyAction[] = {
 };
 
 TEST_F(Actions, NoneFailsOrStaysBusyWithoutARecordAFormOrASoundReply) {
-    startOnBlank({"splash", "mainpage", "matchsummary", "setcategory", "categories", "play", "leaders", "leadertypes",
-                  "newgame"});
+    startOnBlank({"splash", "mainpage", "matchsummary", "setcategory", "categories", "play", "leaders",
+                  "leadertypes", "newgame"});
     network.offline = true;
     app().user.info.reset();
     progress() = {};
-    for (const char* body : {"", R"({"success": 1, "data": [7]})", R"({"success": 2, "error": 7, "data": "x"})"}) {
+    for (const char* body :
+         {"", R"({"success": 1, "data": [7]})", R"({"success": 2, "error": 7, "data": "x"})"}) {
         network.tamper = [body](const SentRequest&, NetworkEvent, const NetworkListener& deliver) {
             deliver({.response = body});
         };
@@ -223,7 +231,9 @@ TEST_F(Actions, NoneFailsOrStaysBusyWithoutARecordAFormOrASoundReply) {
             action(app());
             wait(100ms);
             EXPECT_FALSE(GameUtils::ActivityIndicatorStatus(app()));
-            if (*body == '\0') { EXPECT_EQ(screen(), screenWithoutReply); }
+            if (*body == '\0') {
+                EXPECT_EQ(screen(), screenWithoutReply);
+            }
         }
     }
     EXPECT_TRUE(token());

@@ -13,7 +13,8 @@ using Merge = AccountTest;
 TEST_F(Merge, DefaultsApplyOnlyToWhatIsMissingAndOldKeysStay) {
     start();
     EXPECT_FALSE(user::setUserByAppstate(app()));
-    user::overwriteUser(app(), R"({"user": {"id": 1, "nickname": "x"}, "show_earn_tab": true, "fail_ad_percent": 0,
+    user::overwriteUser(app(),
+                        R"({"user": {"id": 1, "nickname": "x"}, "show_earn_tab": true, "fail_ad_percent": 0,
         "lives": "0", "initial_target": 4,
         "scenarios": {"1": {"saga_order": 1, "success": 8}, "2": {"success": "9"}, "3": 7, "x": {}}})"_json);
     EXPECT_EQ(player().level_targets, (std::map<int, int>{{1, 8}, {2, 9}}));
@@ -47,8 +48,9 @@ TEST_F(Merge, AMistypedMemberCostsNeitherTheRecordNorTheCacheNorTheProgress) {
     const Json before = saved();
 
     for (const Json& junk : {Json("junk"), Json(-1e300), Json(true)}) {
-        for (const char* path : {"/user", "/userdata", "/scenarios", "/scenarios/2", "/scenarios/2/saga_order",
-                                 "/user/coins", "/max_lives", "/initial_target", "/fail_ad_percent"}) {
+        for (const char* path :
+             {"/user", "/userdata", "/scenarios", "/scenarios/2", "/scenarios/2/saga_order", "/user/coins",
+              "/max_lives", "/initial_target", "/fail_ad_percent"}) {
             SCOPED_TRACE(path + junk.dump());
             Json reply = good;
             reply[Json::json_pointer(path)] = junk;
@@ -67,11 +69,14 @@ TEST_F(Merge, AMistypedMemberCostsNeitherTheRecordNorTheCacheNorTheProgress) {
 TEST_F(Merge, TheFrameworkKeepsLivesCoinsAndLevelRecordsAndNeverMakesThemWorse) {
     startOnBlank();
     account::install(app());
-    progress().level_data = {{1, {.stars = 3, .score = 20, .complete = true}}, {2, {.stars = 1, .score = 90}}};
+    progress().level_data = {{1, {.stars = 3, .score = 20, .complete = true}},
+                             {2, {.stars = 1, .score = 90}}};
     const Json levels = R"([{"saga_order": "1", "stars": 0, "score": 99, "complete": 0}, 5,
         {"saga_order": 2, "stars": 2, "score": 40, "complete": 1}, {"saga_order": 3, "stars": 1}])"_json;
-    user::overwriteUser(app(), {{"user", {{"coins", "7"}}}, {"lives_default", 2}, {"userdata", {{"level_data", levels.dump()}}}},
-                        MergeMode::api_hard);
+    user::overwriteUser(
+        app(),
+        {{"user", {{"coins", "7"}}}, {"lives_default", 2}, {"userdata", {{"level_data", levels.dump()}}}},
+        MergeMode::api_hard);
     EXPECT_EQ(std::tuple(player().recharge_time, progress().lives, progress().coins), std::tuple(900, 2, 7));
 
     registry().online_mode.reset();
@@ -100,10 +105,11 @@ TEST_F(Merge, MatchesAndCategoriesAreReadAsFarAsTheyAreSound) {
         if (is_unlocked(app(), category)) unlocked += category.id;
     EXPECT_EQ(unlocked, "1234");
 
-    const MatchRecord broken = readMatch(R"({"match": {"id": 4, "num_games": 1e8, "state": [], "chat": [1, {"msg": "hi"}],
+    const MatchRecord broken =
+        readMatch(R"({"match": {"id": 4, "num_games": 1e8, "state": [], "chat": [1, {"msg": "hi"}],
         "next_game_categories_locked": [{"name": "no id"}, {"id": 7, "cost": "5"}]},
         "opponent_user": 3, "summary": [null, {"user1_time": "12"}], "current_game": "x"})"_json)
-                                   .value();
+            .value();
     EXPECT_EQ(broken.match.num_games, 100);
     EXPECT_EQ(broken.match.chat.size(), 1u);
     EXPECT_EQ(broken.match.next_game_categories_locked.at(0).cost, 5);
@@ -122,7 +128,8 @@ TEST_F(Merge, TheRecordBaseBindsItsValuesAndClosesAfterAFailure) {
     const std::string awkward = "x' OR \"1\"='1";
     record.query("CREATE TABLE user_data (name TEXT, score REAL, note TEXT)");
     record.query("INSERT INTO user_data VALUES ('plain', 1, ''), (?, ?, ?)", {awkward, 2.5, nullptr});
-    EXPECT_EQ(record.getById({"user_data", "name"}, awkward).value(), (Json{{"name", awkward}, {"score", 2.5}}));
+    EXPECT_EQ(record.getById({"user_data", "name"}, awkward).value(),
+              (Json{{"name", awkward}, {"score", 2.5}}));
     EXPECT_EQ(record.getById(record.table, 1).value()["name"], "plain");
     EXPECT_FALSE(record.getById({"user_data", "name"}, "' OR ''='"));
     EXPECT_EQ(dbBase::user_path(app()).filename(), "quillstorm_user.db");

@@ -52,6 +52,14 @@ TEST_F(Purchase, ALostConfirmationIsCreditedExactlyOnceAfterARestart) {
     }
 }
 
+TEST_F(Purchase, ItsMessagesAreShownOneAfterTheOther) {
+    startOnBlank();
+    network.answer("api/inapp_purchase", {{"success", 1}, {"message", {"First", "Second"}}});
+    buy("10psc");
+    EXPECT_EQ(texts(), std::vector<std::string>{"First"});
+    EXPECT_TRUE(waitUntil([this] { return sees("Second"); }));
+}
+
 TEST_F(Purchase, ARefusalShowsItsMessageAndFinishesIt) {
     startOnBlank();
     network.answer("api/inapp_purchase", {{"success", 0}, {"error", "unseen"}, {"message", {"Bad receipt"}}});
@@ -77,7 +85,8 @@ TEST_F(Purchase, OtherStatesSendNothingAndLogNoReceipt) {
     app().debug.debug_store = true;
     using enum StoreTransaction::State;
     for (const auto state : {restored, cancelled, failed, unknown})
-        user::transactionCallback(app(), {{.state = state, .receipt = "worth-money", .originalReceipt = "worth-money"}});
+        user::transactionCallback(
+            app(), {{.state = state, .receipt = "worth-money", .originalReceipt = "worth-money"}});
     EXPECT_EQ(confirmations(), 0u);
     EXPECT_THAT(console, ::testing::Not(::testing::HasSubstr("worth-money")));
 }
@@ -90,7 +99,8 @@ TEST_F(Purchase, StoreItemsComeFromTheStoreOrTheSettings) {
 
     app().engine.services.store.reset();
     user::getStoreItems(app());
-    EXPECT_EQ(params().result.at("products").at(1), R"({"productIdentifier": "60psc", "title": "60 Glyph Tumble Coins",
+    EXPECT_EQ(params().result.at("products").at(1),
+              R"({"productIdentifier": "60psc", "title": "60 Glyph Tumble Coins",
         "description": "For redemption on Glyph Tumble", "localizedPrice": "$4.99"})"_json);
 }
 

@@ -13,11 +13,15 @@ using Type = SocialEvent::Type;
 struct ScriptedSocial : Social {
     explicit ScriptedSocial(Timers& clock) : timers(clock) {}
 
-    void login(const std::string&, SocialListener heard, const std::vector<std::string>& permissions) override {
+    void login(const std::string&, SocialListener heard,
+               const std::vector<std::string>& permissions) override {
         listener = std::move(heard);
-        report(fmt::format("login({})", fmt::join(permissions, ",")), {Type::session, phase, "social-secret"});
+        report(fmt::format("login({})", fmt::join(permissions, ",")),
+               {Type::session, phase, "social-secret"});
     }
-    void request(const std::string& path, const std::string&, const SocialParams&) override { report(path, result); }
+    void request(const std::string& path, const std::string&, const SocialParams&) override {
+        report(path, result);
+    }
     void showDialog(const std::string& name, const SocialParams&) override { report(name, {Type::dialog}); }
     void logout() override { report("logout", {Type::session, SocialEvent::Phase::logout}); }
 
@@ -69,7 +73,8 @@ TEST_F(SocialLogin, LinksTheAccountAndListsTheFriends) {
     EXPECT_EQ(screen(), "userlist");
     EXPECT_EQ(params().users.size(), 3u);
     EXPECT_EQ(params().extra_users.at(0).at("fb_id"), "100000000000005");
-    EXPECT_EQ(sent("api/facebook_friends_playing").at("friend_fb_ids"), "100000000000002,100000000000003,100000000000004");
+    EXPECT_EQ(sent("api/facebook_friends_playing").at("friend_fb_ids"),
+              "100000000000002,100000000000003,100000000000004");
     EXPECT_THAT(console, ::testing::Not(::testing::HasSubstr("simulated-token")));
 }
 
@@ -112,24 +117,29 @@ TEST_F(SocialLogin, AFailedLogInRestartsFromItsCloseCross) {
     FacebookUtils::Action(app(), "me");
     wait(1500ms);
     EXPECT_FALSE(busy());
-    tap(registry().modal.as<ModalFrame>()->close_cross);
+    tapImage("images/core/menu_pages/menu_popup_close.png");
     wait(1s);
     EXPECT_EQ(screen(), "mainpage");
 }
 
 TEST(SocialId, KeepsEveryDigitAndNothingElse) {
     const std::pair<Json, std::optional<std::string>> cases[] = {
-        {9007199254740993, "9007199254740993"}, {" 18446744073709551617 ", "18446744073709551617"},
-        {1e15, "1000000000000000"},             {"1e3", "1000"},
-        {"../appstate", std::nullopt},          {"", std::nullopt},
-        {Json::array({1}), std::nullopt},       {1e300, std::nullopt},
+        {9007199254740993, "9007199254740993"},
+        {" 18446744073709551617 ", "18446744073709551617"},
+        {1e15, "1000000000000000"},
+        {"1e3", "1000"},
+        {"../appstate", std::nullopt},
+        {"", std::nullopt},
+        {Json::array({1}), std::nullopt},
+        {1e300, std::nullopt},
     };
     for (const auto& [id, text] : cases) EXPECT_EQ(socialIdText(id), text) << id;
 }
 
 TEST_F(SocialLogin, APictureIsDownloadedOnceAndTakesItsPlaceholdersPlace) {
     startOnBlank();
-    const Json friends = R"([{"fb_id": 12, "facebook_id": 99}, {"facebook_id": "12"}, {"fb_id": "../x"}, 3])"_json;
+    const Json friends =
+        R"([{"fb_id": 12, "facebook_id": 99}, {"facebook_id": "12"}, {"fb_id": "../x"}, 3])"_json;
     EXPECT_TRUE(user::getFacebookIcons(app(), friends).empty());
     const auto avatar = registry().current_page->insert(app().display.newGroup());
     const auto placeholder = avatar->insert(app().display.newRect(30, 40, 53, 53));
@@ -146,7 +156,8 @@ TEST_F(SocialLogin, APictureIsDownloadedOnceAndTakesItsPlaceholdersPlace) {
 
     int cached = 0;
     network.offline = true;
-    for (int i = 0; i < 300; ++i) cached += static_cast<int>(user::getFacebookIcons(app(), friends).count("12"));
+    for (int i = 0; i < 300; ++i)
+        cached += static_cast<int>(user::getFacebookIcons(app(), friends).count("12"));
     EXPECT_THAT(cached, ::testing::AllOf(::testing::Gt(275), ::testing::Lt(300)));
 }
 

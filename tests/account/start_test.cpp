@@ -89,7 +89,8 @@ TEST_F(Start, NoBrokenReplyCostsTheTokenThePlayerOrTheProgress) {
     };
     for (const auto& [status, body] : replies) {
         SCOPED_TRACE(body);
-        network.tamper = [status = status, body = body](const SentRequest&, NetworkEvent, const NetworkListener& deliver) {
+        network.tamper = [status = status, body = body](const SentRequest&, NetworkEvent,
+                                                        const NetworkListener& deliver) {
             deliver({.status = status, .response = body});
         };
         restart();
@@ -143,8 +144,8 @@ TEST_F(Start, LogInChecksTheFormAndSwitchesToTheOtherPlayer) {
     player().account["facebook_id"] = "123";
     const auto stranger = token();
 
-    for (const auto& [email, password, message] : {std::array{"ada", "p?ss>w", "Email is required"},
-                                                   std::array{"ada@", "pw", "Enter a password"}}) {
+    for (const auto& [email, password, message] :
+         {std::array{"ada", "p?ss>w", "Email is required"}, std::array{"ada@", "pw", "Enter a password"}}) {
         openForm({{"email_login", email}, {"password", password}});
         user::login(app());
         EXPECT_TRUE(sees(message)) << message;

@@ -9,7 +9,9 @@ namespace glyph::bench {
 namespace {
 
 server::Options serverOptions(const desktop::ScratchFolder& data) {
-    return {.database = data.path() / "server.db", .app_label = Settings{}.APP_LABEL, .api_salt = server::randomSalt()};
+    return {.database = data.path() / "server.db",
+            .app_label = Settings{}.APP_LABEL,
+            .api_salt = server::randomSalt()};
 }
 
 double secondsToStart(const server::Options& options) {
@@ -35,13 +37,15 @@ void signUpRoundTrip(benchmark::State& state) {
     desktop::Platform platform(headlessOptions(data.path()));
     const server::Options options = serverOptions(data);
     const server::LocalServer running(options);
-    App app(platform.ports(), {.SERVER_BASE_URL = running.baseUrl(), .gen_config = {.api_salt = options.api_salt}});
+    App app(platform.ports(),
+            {.SERVER_BASE_URL = running.baseUrl(), .gen_config = {.api_salt = options.api_salt}});
     completeSettings(app);
 
     for (auto _ : state) {
         bool signedUp = false;
-        ExecuteServerAction(app, "api/user_create_noinfo", {},
-                            [&](const NetworkEvent& event) { signedUp = parse_async_response(app, event).succeeded(); });
+        ExecuteServerAction(app, "api/user_create_noinfo", {}, [&](const NetworkEvent& event) {
+            signedUp = parse_async_response(app, event).succeeded();
+        });
         platform.wait(app.engine, frameTime);
         if (!signedUp) return state.SkipWithError("the sign-up failed");
     }
