@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace glyph::desktop {
 
 namespace {
@@ -40,10 +42,18 @@ bool isCutShort(std::string_view file) {
 void copyPremultiplied(const std::uint8_t* in, std::uint8_t* out, int count) {
     for (; count > 0; --count, in += 4, out += 4) {
         const unsigned alpha = in[3];
+        if (alpha == 0) continue;
         out[0] = (in[0] * alpha + 127) / 255;
         out[1] = (in[1] * alpha + 127) / 255;
         out[2] = (in[2] * alpha + 127) / 255;
         out[3] = alpha;
+    }
+}
+
+void copyOpaque(const std::uint8_t* in, std::uint8_t* out, int count) {
+    for (; count > 0; --count, in += 3, out += 4) {
+        std::memcpy(out, in, 3);
+        out[3] = 255;
     }
 }
 
@@ -54,14 +64,21 @@ void copyGrey(const std::uint8_t* in, std::uint8_t* out, int count) {
 // Row by row, so that a large grey picture never exists in colour.
 Bitmap toBitmap(SDL_Surface& source, Bitmap::Channels channels) {
     Bitmap bitmap({source.w, source.h}, channels);
-    const Pixels row(SDL_CreateRGBSurfaceWithFormat(0, source.w, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    const Pixels converted(SDL_CreateRGBSurfaceWithFormat(0, source.w, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    const bool keyed = SDL_HasColorKey(&source);
+    const bool plainColor = channels == Bitmap::rgba && source.format->format == SDL_PIXELFORMAT_RGB24 && !keyed;
+    const auto copy = plainColor ? copyOpaque : channels == Bitmap::grey ? copyGrey : copyPremultiplied;
     SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-    const auto copy = channels == Bitmap::grey ? copyGrey : copyPremultiplied;
+
     for (int y = 0; y < source.h; ++y) {
-        const SDL_Rect line{0, y, source.w, 1};
-        if (SDL_HasColorKey(&source)) SDL_FillRect(row.get(), nullptr, 0);
-        SDL_BlitSurface(&source, &line, row.get(), nullptr);
-        copy(static_cast<const std::uint8_t*>(row->pixels), bitmap.at(0, y), source.w);
+        const auto* row = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch;
+        if (!plainColor && source.format->format != SDL_PIXELFORMAT_RGBA32) {
+            const SDL_Rect line{0, y, source.w, 1};
+            if (keyed) SDL_FillRect(converted.get(), nullptr, 0);
+            SDL_BlitSurface(&source, &line, converted.get(), nullptr);
+            row = static_cast<const std::uint8_t*>(converted->pixels);
+        }
+        copy(row, bitmap.at(0, y), source.w);
     }
     return bitmap;
 }
