@@ -2,22 +2,14 @@
 
 #include "desktop/system/device.hpp"
 #include "desktop/system/disk_files.hpp"
+#include "desktop/system/heap.hpp"
 #include "desktop/window/window_loop.hpp"
 
 #include <fstream>
-#include <malloc.h>
 
 namespace glyph::desktop {
 
 namespace {
-
-/// Left alone, the C library would learn from the first decoded picture to keep blocks of that size.
-void returnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-    ::mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    ::mallopt(M_TRIM_THRESHOLD, 2 << 20);
-#endif
-}
 
 std::unique_ptr<Window> windowFor(const Options& options, const DeviceInfo& device) {
     if (options.headless) return nullptr;

@@ -1,5 +1,7 @@
 #include "desktop/graphics/gl_graphics.hpp"
 
+#include "desktop/system/heap.hpp"
+
 #include <GLES2/gl2.h>
 
 namespace glyph::desktop {
@@ -116,6 +118,10 @@ void GlGraphics::collectGarbage() {
     if (surface_) surface_->makeCurrent();
     // The driver gives a freed texture's number to the next one, so an equal list may look different.
     if (pictures_.collectGarbage(clock_.now())) invalidate();
+    if (!surface_) return;
+    // The compiler holds megabytes, and comes back by itself for the next new shader.
+    glReleaseShaderCompiler();
+    returnFreePages();
 }
 
 } // namespace glyph::desktop

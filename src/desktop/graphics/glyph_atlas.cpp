@@ -4,8 +4,8 @@ namespace glyph::desktop {
 
 namespace {
 
-constexpr int pageSide = 1024;
-constexpr std::size_t maxPages = 4;
+constexpr int pageSide = 512;
+constexpr std::size_t maxPages = 16;
 
 /// A clear pixel all round lets a turned or scaled glyph fade out, and keeps its neighbours away.
 Bitmap withMargin(const Bitmap& coverage) {

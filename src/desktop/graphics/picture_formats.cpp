@@ -66,7 +66,8 @@ Bitmap toBitmap(SDL_Surface& source, Bitmap::Channels channels) {
     Bitmap bitmap({source.w, source.h}, channels);
     const Pixels converted(SDL_CreateRGBSurfaceWithFormat(0, source.w, 1, 32, SDL_PIXELFORMAT_RGBA32));
     const bool keyed = SDL_HasColorKey(&source);
-    const bool plainColor = channels == Bitmap::rgba && source.format->format == SDL_PIXELFORMAT_RGB24 && !keyed;
+    const bool plainColor =
+        channels == Bitmap::rgba && source.format->format == SDL_PIXELFORMAT_RGB24 && !keyed;
     const auto copy = plainColor ? copyOpaque : channels == Bitmap::grey ? copyGrey : copyPremultiplied;
     SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
 
