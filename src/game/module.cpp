@@ -8,7 +8,11 @@
 #include "game/screens/mainpage.hpp"
 #include "game/screens/play.hpp"
 #include "game/screens/splash.hpp"
-#include "saga/levels.hpp"
+#include "game/level_dialogs.hpp"
+#include "game/lives_corner.hpp"
+#include "game/screens/side_screens.hpp"
+#include "menus/list_row.hpp"
+#include "saga/progress.hpp"
 
 namespace glyph::game {
 
@@ -19,10 +23,24 @@ void install(App& app) {
     GamePages::define(app, PageFolder::pages, "home", home);
     GamePages::define(app, PageFolder::pages, "mainpage", mainpage);
     GamePages::define(app, PageFolder::pages, "play", play);
+    GamePages::define(app, PageFolder::pages, "newuser", newuser);
+    GamePages::define(app, PageFolder::pages, "outcome", outcome);
+    GamePages::define(app, PageFolder::pages_core, "splash", sharedSplash);
 
     app.ops->GetLevelScenario = levelScenario;
     app.ops->GetGameTarget = gameTarget;
     app.ops->GameOutcome = [](App& running, const OutcomeOptions&) { finishLevel(running); };
+    app.ops->GetStars = saga::starsFor;
+    app.ops->GetLivesGroup = livesCorner;
+    app.ops->GetActionItem = [](App& running, const std::string& label, const ActionItemOptions& options) {
+        return buildListRow(running, label, options);
+    };
+    app.ops->ShowScenarioInfoModal = [](App& running, const ExitConfirmOptions& options) {
+        showScenarioInfo(running, options);
+    };
+    app.ops->ShowExitConfirmModal = [](App& running, const ExitConfirmOptions& options) {
+        showExitConfirm(running, options);
+    };
 }
 
 } // namespace glyph::game

@@ -8,6 +8,7 @@
 #include "game/screens/tile_backdrop.hpp"
 #include "kit/activity.hpp"
 #include "kit/buttons.hpp"
+#include "saga/level_modal.hpp"
 
 namespace glyph::game {
 namespace {
@@ -57,6 +58,11 @@ void enterGame(App& app) {
 
 } // namespace
 
+void fetchPlayerAndEnter(App& app, const Ref<PageGroup>& page) {
+    // The fetch calls back in a later frame, by when the player may have been taken elsewhere.
+    user::getUser(app, saga::whileOn(app, page, [&app] { enterGame(app); }), false);
+}
+
 Ref<PageGroup> splash(App& app, const PageParams&) {
     auto page = app.display.newGroup<PageGroup>();
     page->insert(tileBackdrop(app, cell));
@@ -65,11 +71,7 @@ Ref<PageGroup> splash(App& app, const PageParams&) {
 
     if (app.appstate.api_token) {
         play->alpha = 0;
-        // The fetch calls back in a later frame, by when the player may have been taken elsewhere.
-        const auto fetched = [&app, page] {
-            if (page == app.globalRegistry.current_page) enterGame(app);
-        };
-        user::getUser(app, fetched, false);
+        fetchPlayerAndEnter(app, page);
     } else if (app.debug.debug_playpage && app.user.info) {
         // Without a player record the play screen would come straight back here, for ever.
         page->loadingCallback = [&app] { GamePages::ChangePage(app, "play"); };

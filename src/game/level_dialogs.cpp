@@ -1,0 +1,74 @@
+#include "game/level_dialogs.hpp"
+
+#include "frame/format.hpp"
+#include "frame/tables.hpp"
+#include "kit/buttons.hpp"
+#include "saga/exit_confirm.hpp"
+#include "saga/level_modal.hpp"
+#include "saga/progress.hpp"
+#include "saga/settings_corner.hpp"
+
+namespace glyph {
+namespace {
+
+constexpr double dialogHeight = 460;
+
+Timer levelClock(const App& app) {
+    const auto& timers = app.globalRegistry.page_timers;
+    const auto found = timers.find("gameCountdown");
+    return found == timers.end() ? Timer() : found->second;
+}
+
+std::string limitText(const App& app) {
+    const auto limits = saga::currentScenario(app).phrase_constraints;
+    if (GameUtils::HasGameSetup(app, "timer") && limits.time_max)
+        return "You have " + prettyTime(*limits.time_max, TimeFormat::stopwatch) + " to complete this puzzle";
+    if (GameUtils::HasGameSetup(app, "spins") && limits.spins_max)
+        return "You have " + std::to_string(*limits.spins_max) + " spins to complete this puzzle";
+    return "Spin and try to solve the puzzle";
+}
+
+} // namespace
+
+void game::showScenarioInfo(App& app, const ExitConfirmOptions& options, const std::optional<std::string>& buttonPicture) {
+    levelClock(app).pause();
+    const std::string setup = implode("", saga::currentScenario(app).game_setup).value_or("standard");
+    const auto frame = saga::openLevelModal(app, "This is a " + setup + " level", options.onClose, dialogHeight);
+    const auto message = frame->insert(centerText(app, limitText(app), centerX(app), 180, 12, saga::boldText(app, cl_black)));
+    message->boxWidth = 236;
+    message->align = Align::center;
+
+    const auto okay = buttonPicture ? saga::pictureButton(app, *buttonPicture)
+                                    : GameUtils::GetButton(app, "Okay", 70, 25, {.color = ButtonColor::important});
+    okay->tap = saga::closeThen(app, frame, std::nullopt, [&app] { levelClock(app).resume(); });
+    // Above a score box it moves up as far as it must to stay clear of it.
+    okay->place(Anchor::TopCenter, centerX(app), options.score ? 239 - okay->height() : 220);
+    saga::addPoppingControl(frame, okay);
+    saga::addScoreBox(app, frame, options.score);
+    GameUtils::ModalActivate(app);
+}
+
+void game::showExitConfirm(App& app, const ExitConfirmOptions& options, const std::string& exitPicture,
+                           const std::string& cancelPicture) {
+    const LevelScenario scenario = saga::currentScenario(app);
+    saga::showExitDialog(app, options,
+                         {.height = dialogHeight,
+                          .exit = {exitPicture, 0, 265},
+                          .cancel = {cancelPicture, 0, 180},
+                          .level = scenario.level.value_or(1)});
+}
+
+void GameUtils::ShowFailureModal(App& app, const FailureOptions& options) {
+    const Task toggleCorner = [&app] { saga::toggleCorner(app); };
+    const auto frame =
+        saga::openLevelModal(app, options.reason == "spins" ? "You are out of spins" : "", toggleCorner, dialogHeight);
+    saga::addDialogButton(app, frame, {"images/icons/login_icon", 60, 265}, [&app] {
+        saga::toggleCorner(app);
+        app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));
+    });
+    saga::addDialogButton(app, frame, {"images/buttons/rematch", -60, 265}, toggleCorner);
+    saga::addScoreBox(app, frame, options.score);
+    ModalActivate(app);
+}
+
+} // namespace glyph

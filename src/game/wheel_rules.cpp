@@ -1,0 +1,73 @@
+#include "game/wheel_rules.hpp"
+
+#include "frame/display_utils.hpp"
+#include "frame/tables.hpp"
+#include "saga/progress.hpp"
+
+namespace glyph::GameUtils {
+namespace {
+
+void flashNeedCoins(App& app) {
+    const Ref<PageGroup>& screen = app.globalRegistry.current_page;
+    const auto picture = app.display.newImage("images/need_coins.png");
+    picture->fill = cl_chrome;
+    picture->place(centerX(app), centerY(app) - 60);
+    if (screen && screen->play_group) screen->play_group->insert(picture);
+    app.animations.to(picture, {.time = 1s, .alpha = 0, .onComplete = [picture] { killGroup(picture); }});
+}
+
+} // namespace
+
+LetterSets GetLetters() {
+    return {.ordered = {"E", "T", "A", "O", "I", "N", "S", "H", "R", "D", "L", "C", "U",
+                        "M", "W", "F", "G", "Y", "P", "B", "V", "K", "J", "X", "QU", "Z"},
+            .vowels = {"E", "A", "O", "I", "U"},
+            .consonants = {"T", "N", "S", "H", "R", "D", "L", "C", "M", "W", "F",
+                           "G", "Y", "P", "B", "V", "K", "J", "X", "QU", "Z"},
+            .v1 = {"E", "A", "O"},
+            .v2 = {"I", "U"},
+            .c1 = {"T", "N", "S", "H", "R", "D", "L"},
+            .c2 = {"C", "M", "W", "F", "G", "Y", "P", "B"},
+            .c3 = {"V", "K", "J", "X", "QU", "Z"}};
+}
+
+void ScenarioLettersRevealed(App& app) {
+    const auto& game = app.globalRegistry.current_game;
+    if (!game) return;
+    const auto reveal = [&revealed = game->attached<WheelTurn>().letters_revealed](const LetterSets::Letters& letters) {
+        revealed.insert(revealed.end(), letters.begin(), letters.end());
+    };
+    if (HasFreebie(app, "consonants")) reveal(GetLetters().consonants);
+    if (HasFreebie(app, "revealed_chars")) reveal(game->scenario.revealed_chars);
+}
+
+std::optional<StatusMessage> GetConsonantsMessage(App& app) {
+    if (HasFreebie(app, "vowel_points")) return std::nullopt;
+    const LetterSets::Letters vowels = GetLetters().vowels;
+    for (const auto& tile : app.globalRegistry.registeredPageVariables.attached<PhraseBoard>().letters)
+        if (tile && tile->hidden && !in_table(tile->letter, vowels)) return std::nullopt;
+
+    if (const auto& game = app.globalRegistry.current_game) {
+        const Ref<ActionPanel>& panel = game->attached<WheelTurn>().action_panel;
+        if (panel && panel->spin_btn) panel->spin_btn->disable();
+    }
+    return StatusMessage{"There are no consonants remaining!", cl_orange};
+}
+
+bool DoPowerup(App& app, PowerupKind kind) {
+    const auto& game = app.globalRegistry.current_game;
+    if (!game) return false;
+    WheelTurn& turn = game->attached<WheelTurn>();
+    if (turn.wheel() && turn.wheel()->active) return false;
+
+    const int price = HasFreebie(app, "immortal") ? 0 : app.game_config.powerup_price;
+    if ((app.user.info ? app.user.info->coins().value_or(0) : 0) < price) {
+        flashNeedCoins(app);
+        return false;
+    }
+    turn.doing_powerup = true;
+    turn.powerup_type = kind;
+    return true;
+}
+
+} // namespace glyph::GameUtils
