@@ -35,7 +35,6 @@ double buttonRowY(const App& app) {
 }
 
 std::string titleFor(App& app, int level, const LevelConfirmOptions& options) {
-    if (livesLeft(app) == 0) return "No lives :(";
     if (options.quit) return "";
     const auto scenario = GameUtils::GetLevelScenario(app, level);
     if (scenario && !scenario->name.empty()) return scenario->name;
@@ -43,15 +42,16 @@ std::string titleFor(App& app, int level, const LevelConfirmOptions& options) {
 }
 
 /// It stands where the buttons will be, and gives way to them when a life is back.
-void addLivesBox(App& app, const Ref<ModalFrame>& frame) {
+void addLivesBox(App& app, const Ref<ModalFrame>& frame, const std::string& laterTitle) {
     const auto box = frame->insert(app.display.newGroup());
     box->place(centerX(app), buttonRowY(app));
     box->insert(app.display.newRoundedRect(0, 0, 190, 40, 8, cl_dark_dark_grey));
     box->insert(app.display.newImageRect("images/heart.png", 26, 26))->x = -73;
     box->insert(leftText(app, "Lives:", -54, 0, 15, boldText(app, cl_white)));
-    const auto onTick = [&app, frame, box] {
+    const auto onTick = [&app, frame, box, laterTitle] {
         if (livesLeft(app) == 0) return;
         killGroup(box);
+        changeText(app, frame->title, laterTitle, {.maxWidth = 180});
         if (frame == app.globalRegistry.modal) GameUtils::ModalControlsReveal(app);
         // The kit reveals only the topmost modal's controls, and another may cover this one.
         for (const Ref<Object>& control : frame->to_reveal) control->alpha = 1;
@@ -146,9 +146,11 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     collectOverdueLives(app);
     const LevelRecord record = recordOf(app, level);
     const Task backToMap = [&app] { app.timers.after(afterSlideOut, goTo(app, "mainpage")); };
-    const auto frame = openLevelModal(app, titleFor(app, level, options), options.post_play ? backToMap : options.onclose);
+    const std::string title = titleFor(app, level, options);
+    const bool waiting = livesLeft(app) == 0;
+    const auto frame = openLevelModal(app, waiting ? "No lives :(" : title, options.post_play ? backToMap : options.onclose);
 
-    if (livesLeft(app) == 0) addLivesBox(app, frame);
+    if (waiting) addLivesBox(app, frame, title);
     if (options.quit) {
         addBox(app, frame, "You pushed the quit button", starRowY(app) - 10, 50);
     } else {
