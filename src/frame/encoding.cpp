@@ -48,8 +48,9 @@ std::string urlUnescape(std::string_view text) {
     std::string bytes;
     while (!text.empty()) {
         unsigned char byte = 0;
-        const bool escaped = text.size() >= 3 && text[0] == '%' &&
-                             std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        const bool escaped =
+            text.size() >= 3 && text[0] == '%' &&
+            std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
         bytes += escaped ? static_cast<char>(byte) : text[0];
         text.remove_prefix(escaped ? 3 : 1);
     }

@@ -30,16 +30,20 @@ std::string limitText(const App& app) {
 
 } // namespace
 
-void game::showScenarioInfo(App& app, const ExitConfirmOptions& options, const std::optional<std::string>& buttonPicture) {
+void game::showScenarioInfo(App& app, const ExitConfirmOptions& options,
+                            const std::optional<std::string>& buttonPicture) {
     levelClock(app).pause();
     const std::string setup = implode("", saga::currentScenario(app).game_setup).value_or("standard");
-    const auto frame = saga::openLevelModal(app, "This is a " + setup + " level", options.onClose, dialogHeight);
-    const auto message = frame->insert(centerText(app, limitText(app), centerX(app), 180, 12, saga::boldText(app, cl_black)));
+    const auto frame =
+        saga::openLevelModal(app, "This is a " + setup + " level", options.onClose, dialogHeight);
+    const auto message =
+        frame->insert(centerText(app, limitText(app), centerX(app), 180, 12, saga::boldText(app, cl_black)));
     message->boxWidth = 236;
     message->align = Align::center;
 
-    const auto okay = buttonPicture ? saga::pictureButton(app, *buttonPicture)
-                                    : GameUtils::GetButton(app, "Okay", 70, 25, {.color = ButtonColor::important});
+    const auto okay = buttonPicture
+                          ? saga::pictureButton(app, *buttonPicture)
+                          : GameUtils::GetButton(app, "Okay", 70, 25, {.color = ButtonColor::important});
     okay->tap = saga::closeThen(app, frame, std::nullopt, [&app] { levelClock(app).resume(); });
     // Above a score box it moves up as far as it must to stay clear of it.
     okay->place(Anchor::TopCenter, centerX(app), options.score ? 239 - okay->height() : 220);
@@ -60,8 +64,8 @@ void game::showExitConfirm(App& app, const ExitConfirmOptions& options, const st
 
 void GameUtils::ShowFailureModal(App& app, const FailureOptions& options) {
     const Task toggleCorner = [&app] { saga::toggleCorner(app); };
-    const auto frame =
-        saga::openLevelModal(app, options.reason == "spins" ? "You are out of spins" : "", toggleCorner, dialogHeight);
+    const auto frame = saga::openLevelModal(app, options.reason == "spins" ? "You are out of spins" : "",
+                                            toggleCorner, dialogHeight);
     saga::addDialogButton(app, frame, {"images/icons/login_icon", 60, 265}, [&app] {
         saga::toggleCorner(app);
         app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));

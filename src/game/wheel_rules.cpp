@@ -19,10 +19,10 @@ void flashNeedCoins(App& app) {
 } // namespace
 
 LetterSets GetLetters() {
-    return {.ordered = {"E", "T", "A", "O", "I", "N", "S", "H", "R", "D", "L", "C", "U",
+    return {.ordered = {"E", "T", "A", "O", "I", "N", "S", "H", "R", "D", "L", "C",  "U",
                         "M", "W", "F", "G", "Y", "P", "B", "V", "K", "J", "X", "QU", "Z"},
             .vowels = {"E", "A", "O", "I", "U"},
-            .consonants = {"T", "N", "S", "H", "R", "D", "L", "C", "M", "W", "F",
+            .consonants = {"T", "N", "S", "H", "R", "D", "L", "C", "M",  "W", "F",
                            "G", "Y", "P", "B", "V", "K", "J", "X", "QU", "Z"},
             .v1 = {"E", "A", "O"},
             .v2 = {"I", "U"},
@@ -34,9 +34,10 @@ LetterSets GetLetters() {
 void ScenarioLettersRevealed(App& app) {
     const auto& game = app.globalRegistry.current_game;
     if (!game) return;
-    const auto reveal = [&revealed = game->attached<WheelTurn>().letters_revealed](const LetterSets::Letters& letters) {
-        revealed.insert(revealed.end(), letters.begin(), letters.end());
-    };
+    const auto reveal =
+        [&revealed = game->attached<WheelTurn>().letters_revealed](const LetterSets::Letters& letters) {
+            revealed.insert(revealed.end(), letters.begin(), letters.end());
+        };
     if (HasFreebie(app, "consonants")) reveal(GetLetters().consonants);
     if (HasFreebie(app, "revealed_chars")) reveal(game->scenario.revealed_chars);
 }

@@ -8,7 +8,8 @@
 namespace glyph::saga {
 
 void addDialogButton(App& app, const Ref<ModalFrame>& frame, const DialogButton& look, Task action) {
-    const auto button = pictureButton(app, look.picture, closeThen(app, frame, std::nullopt, std::move(action)));
+    const auto button =
+        pictureButton(app, look.picture, closeThen(app, frame, std::nullopt, std::move(action)));
     button->place(look.anchor, centerX(app) + look.x, look.y);
     addPoppingControl(frame, button);
 }
@@ -22,8 +23,8 @@ void addScoreBox(App& app, const Ref<ModalFrame>& frame, std::optional<double> s
 
 void showExitDialog(App& app, const ExitConfirmOptions& options, const ExitDialog& dialog) {
     const Task putCornerAway = [&app] { closeCorner(app); };
-    const auto frame =
-        openLevelModal(app, "you pushed the exit button", options.onClose ? options.onClose : putCornerAway, dialog.height);
+    const auto frame = openLevelModal(app, "you pushed the exit button",
+                                      options.onClose ? options.onClose : putCornerAway, dialog.height);
     addDialogButton(app, frame, dialog.exit, [&app, onExit = dialog.onExit, level = dialog.level] {
         if (onExit) onExit();
         closeCorner(app);
@@ -41,7 +42,8 @@ void showExitDialog(App& app, const ExitConfirmOptions& options, const ExitDialo
 void showExitConfirm(App& app, const ExitConfirmOptions& options) {
     const auto releaseClock = [&app] {
         const Registry& registry = app.globalRegistry;
-        if (registry.current_game && registry.current_page_name == "play") registry.current_game->freeze_time = false;
+        if (registry.current_game && registry.current_page_name == "play")
+            registry.current_game->freeze_time = false;
     };
     showExitDialog(app, options,
                    {.exit = {"images/buttons/exit", 30, 165, Anchor::TopLeft},

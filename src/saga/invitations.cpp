@@ -22,7 +22,8 @@ std::string leadingAlphanumerics(const std::string& text) {
 
 /// "to[0]", "to[1]", ...
 bool namesRecipient(std::string_view key) {
-    return key.size() >= 2 && key.back() == ']' && std::isdigit(static_cast<unsigned char>(key[key.size() - 2]));
+    return key.size() >= 2 && key.back() == ']' &&
+           std::isdigit(static_cast<unsigned char>(key[key.size() - 2]));
 }
 
 Invitation readInvitation(const std::string& address) {
@@ -45,7 +46,8 @@ Invitation readInvitation(const std::string& address) {
 
 void saga::inviteFriends(App& app) {
     const auto openDialog = [&app] {
-        app.engine.services.social->showDialog("apprequests", {{"message", "You should download this game!"}});
+        app.engine.services.social->showDialog("apprequests",
+                                               {{"message", "You should download this game!"}});
     };
     FacebookUtils::Action(app, "me", {.callback = openDialog});
 }

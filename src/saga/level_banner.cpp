@@ -12,7 +12,8 @@ namespace {
 Ref<Group> resultBand(App& app, bool won) {
     auto band = app.display.newGroup();
     band->insert(app.display.newRect(0, 30, gameWidth(app), 60, won ? cl_goodthings : cl_badthings));
-    band->insert(centerText(app, won ? "Level Completed" : "Level Failed", 0, 20, 15, boldText(app, cl_black)));
+    band->insert(
+        centerText(app, won ? "Level Completed" : "Level Failed", 0, 20, 15, boldText(app, cl_black)));
     band->insert(centerText(app, won ? "Good job!" : "Try again!", 0, 40, 12, boldText(app, cl_white)));
     band->place(Anchor::BottomCenter, centerX(app), 0);
     return band;
@@ -57,11 +58,12 @@ void endLevel(App& app, const OutcomeOptions& outcome) {
     if (!outcome.quit) next = {.post_play = true, .complete = outcome.won, .score = outcome.score};
     if (const Ref<PageGroup> screen = app.globalRegistry.current_page) {
         killGroup(screen->play_group);
-        dropLevelBanner(app, screen, outcome.won, [&app, level = outcome.level, next](const LevelBanner& banner) {
-            killGroup(banner.band);
-            app.animations.to(banner.dim, {.time = 300ms, .alpha = 0});
-            GameUtils::ShowLevelConfirmModal(app, level, next);
-        });
+        dropLevelBanner(app, screen, outcome.won,
+                        [&app, level = outcome.level, next](const LevelBanner& banner) {
+                            killGroup(banner.band);
+                            app.animations.to(banner.dim, {.time = 300ms, .alpha = 0});
+                            GameUtils::ShowLevelConfirmModal(app, level, next);
+                        });
     }
     user::silentSync(app);
 }

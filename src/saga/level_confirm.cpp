@@ -67,7 +67,8 @@ void addHighScoreBand(App& app, const Ref<ModalFrame>& frame, double score) {
     band->insert(app.display.newRect(0, 0, gameWidth(app), height, cl_matchframe_bottom));
     band->insert(app.display.newRect(0, 1.5 - height / 2, gameWidth(app), 3, cl_modalbga));
     band->insert(app.display.newImageRect("images/icons/achievements_icon.png", 24, 24))->x = -62;
-    band->insert(leftText(app, "High Score", -42, 0, 12, {.color = cl_white, .font = app.game_config.title_font}));
+    band->insert(
+        leftText(app, "High Score", -42, 0, 12, {.color = cl_white, .font = app.game_config.title_font}));
     band->insert(leftText(app, prettyTime(score, TimeFormat::stopwatch_tenths), 32, 0.5, 10,
                           {.color = cl_chrome, .font = app.game_config.text_font}));
     band->place(Anchor::TopCenter, centerX(app), gameHeight(app));
@@ -79,10 +80,15 @@ Ref<Image> starBurst(App& app, const StarLook& look) {
     auto burst = app.display.newImage("images/effects/boom_stars.png");
     burst->setScale(0.01);
     const auto fadeAway = [&app, burst, height = look.burstHeight + 0.1] {
-        app.animations.to(burst, {.time = 500ms, .xScale = 0.4, .yScale = height, .alpha = 0, .easing = Easing::outQuad});
+        app.animations.to(
+            burst, {.time = 500ms, .xScale = 0.4, .yScale = height, .alpha = 0, .easing = Easing::outQuad});
     };
-    app.animations.to(burst, {.time = 600ms, .delay = look.burstDelay, .xScale = 0.3, .yScale = look.burstHeight,
-                              .easing = Easing::inQuad, .onComplete = fadeAway});
+    app.animations.to(burst, {.time = 600ms,
+                              .delay = look.burstDelay,
+                              .xScale = 0.3,
+                              .yScale = look.burstHeight,
+                              .easing = Easing::inQuad,
+                              .onComplete = fadeAway});
     return burst;
 }
 
@@ -107,8 +113,8 @@ void addBox(App& app, const Ref<ModalFrame>& frame, const std::string& text, dou
     addBouncingBox(frame, box);
 }
 
-void addButton(App& app, const Ref<ModalFrame>& frame, const Ref<ButtonObject>& button, double dx, double scale,
-               Task action) {
+void addButton(App& app, const Ref<ModalFrame>& frame, const Ref<ButtonObject>& button, double dx,
+               double scale, Task action) {
     button->tap = closeThen(app, frame, afterSlideOut, std::move(action));
     button->place(centerX(app) + dx, buttonRowY(app));
     if (livesLeft(app) == 0) button->alpha = 0;
@@ -130,13 +136,15 @@ std::string resultText(const LevelConfirmOptions& options) {
     return "Your time: " + prettyTime(*options.score, TimeFormat::stopwatch_tenths);
 }
 
-void addPostPlayControls(App& app, const Ref<ModalFrame>& frame, int level, const LevelConfirmOptions& options) {
+void addPostPlayControls(App& app, const Ref<ModalFrame>& frame, int level,
+                         const LevelConfirmOptions& options) {
     const bool withNext = !options.quit && options.complete;
     const Task confirmAgain = [&app, level] { GameUtils::ShowLevelConfirmModal(app, level); };
     addButton(app, frame, pictureButton(app, "images/buttons/retry"), withNext ? -56 : 0, 0.75,
               options.quit ? confirmAgain : goTo(app, "play", {.level = level}));
     if (withNext)
-        addButton(app, frame, pictureButton(app, "images/buttons/next"), 56, 0.75, [&app, level] { goOnFrom(app, level); });
+        addButton(app, frame, pictureButton(app, "images/buttons/next"), 56, 0.75,
+                  [&app, level] { goOnFrom(app, level); });
     if (options.score) addBox(app, frame, resultText(options), starRowY(app) + 64, 30);
 }
 
@@ -148,7 +156,8 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     const Task backToMap = [&app] { app.timers.after(afterSlideOut, goTo(app, "mainpage")); };
     const std::string title = titleFor(app, level, options);
     const bool waiting = livesLeft(app) == 0;
-    const auto frame = openLevelModal(app, waiting ? "No lives :(" : title, options.post_play ? backToMap : options.onclose);
+    const auto frame =
+        openLevelModal(app, waiting ? "No lives :(" : title, options.post_play ? backToMap : options.onclose);
 
     if (waiting) addLivesBox(app, frame, title);
     if (options.quit) {
@@ -160,8 +169,8 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     if (options.post_play)
         addPostPlayControls(app, frame, level, options);
     else
-        addButton(app, frame, GameUtils::GetButton(app, "Play", 70, 25, {.color = ButtonColor::important}), 0, 1,
-                  goTo(app, "play", {.level = level}));
+        addButton(app, frame, GameUtils::GetButton(app, "Play", 70, 25, {.color = ButtonColor::important}), 0,
+                  1, goTo(app, "play", {.level = level}));
     GameUtils::ModalActivate(app);
 }
 

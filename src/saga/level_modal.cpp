@@ -6,13 +6,15 @@
 
 namespace glyph::saga {
 
-Ref<ModalFrame> openLevelModal(App& app, const std::string& title, Task onclose, std::optional<double> height) {
+Ref<ModalFrame> openLevelModal(App& app, const std::string& title, Task onclose,
+                               std::optional<double> height) {
     GameUtils::ShrinkItems(app);
     return GameUtils::InitModal(app, 250, height.value_or(app.game_config.modal_default_height),
                                 {.onclose = std::move(onclose), .title = title});
 }
 
-Ref<ButtonObject> pictureButton(App& app, const std::string& name, Task onTap, const std::string& restSuffix) {
+Ref<ButtonObject> pictureButton(App& app, const std::string& name, Task onTap,
+                                const std::string& restSuffix) {
     auto button = app.display.newGroup<ButtonObject>();
     button->main_image = button->insert(app.display.newImage(name + restSuffix + ".png"));
     button->active_mask = button->insert(app.display.newImage(name + "_down.png"));

@@ -25,7 +25,8 @@ void addPoppingControl(const Ref<ModalFrame>& frame, const Ref<Object>& control,
 void addBouncingBox(const Ref<ModalFrame>& frame, const Ref<Group>& box);
 
 /// A line of text on a light plate, centred on the origin; without a width, 30 wider than the text.
-Ref<Group> textBox(App& app, const std::string& text, double height, std::optional<double> width = std::nullopt);
+Ref<Group> textBox(App& app, const std::string& text, double height,
+                   std::optional<double> width = std::nullopt);
 /// Bold, in the game's text font.
 LabelStyle boldText(const App& app, Color color, std::optional<double> maxWidth = std::nullopt);
 

@@ -23,10 +23,13 @@ void addLine(App& app, const Ref<ModalFrame>& frame, const std::string& text, do
     frame->insert(centerText(app, text, centerX(app), y, size, saga::boldText(app, cl_white)));
 }
 
-void addWinnings(App& app, const Ref<ModalFrame>& frame, const std::string& label, double amount, double y, double size) {
+void addWinnings(App& app, const Ref<ModalFrame>& frame, const std::string& label, double amount, double y,
+                 double size) {
     const Bounds panel = frame->panelBounds();
-    frame->insert(leftText(app, label, panel.xMin + 20, y, size, {.color = cl_white, .font = app.game_config.text_font}));
-    frame->insert(rightText(app, number_format(amount), panel.xMax - 20, y, size, saga::boldText(app, cl_white)));
+    frame->insert(leftText(app, label, panel.xMin + 20, y, size,
+                           {.color = cl_white, .font = app.game_config.text_font}));
+    frame->insert(
+        rightText(app, number_format(amount), panel.xMax - 20, y, size, saga::boldText(app, cl_white)));
 }
 
 /// More than three move closer together, and a dozen stand for any larger number.
@@ -42,7 +45,8 @@ void addCoins(App& app, const Ref<ModalFrame>& frame, int bonus, double y) {
 
 void celebrateMatch(App& app, const Json& result, const std::string& match_id) {
     playSound(app, "sounds/fx/Spindrel_MatchWon.mp3", 0.8);
-    GamePages::ChangePage(app, "matchsummary", {.match_id = match_id, .florish = true, .just_completed = true});
+    GamePages::ChangePage(app, "matchsummary",
+                          {.match_id = match_id, .florish = true, .just_completed = true});
     std::vector<std::optional<double>> thresholds;
     for (const char* key : {"coin_threshold_1", "coin_threshold_2", "coin_threshold_3"})
         thresholds.push_back(asNumber(member(result, key)));
@@ -51,8 +55,8 @@ void celebrateMatch(App& app, const Json& result, const std::string& match_id) {
 
 } // namespace
 
-void ShowCoinAwardModal(App& app, const std::string& match_id, const std::vector<std::optional<double>>& thresholds,
-                        int bonus_coins) {
+void ShowCoinAwardModal(App& app, const std::string& match_id,
+                        const std::vector<std::optional<double>>& thresholds, int bonus_coins) {
     const auto record = findMatch(app, match_id);
     if (!record) return;
     double own = record->match.user1_winnings.value_or(0);
@@ -64,12 +68,14 @@ void ShowCoinAwardModal(App& app, const std::string& match_id, const std::vector
     addWinnings(app, frame, "Your Winnings:", own, y += 40, 13);
     addWinnings(app, frame, "Opponent Winnings:", other, y += 15, 13);
     addWinnings(app, frame, "Total Winnings:", own + other, y += 20, 15);
-    addLine(app, frame, bonus_coins > 0 ? "You both win " + coinsText(bonus_coins) : "Neither of you win any coins",
+    addLine(app, frame,
+            bonus_coins > 0 ? "You both win " + coinsText(bonus_coins) : "Neither of you win any coins",
             y += 45, 15);
     addCoins(app, frame, bonus_coins, y += 40);
     y += 25;
     for (int i = 0; i < count(thresholds); ++i)
-        if (thresholds[i]) addLine(app, frame, coinsText(i + 1) + " at " + numberText(*thresholds[i]), y += 15, 11);
+        if (thresholds[i])
+            addLine(app, frame, coinsText(i + 1) + " at " + numberText(*thresholds[i]), y += 15, 11);
 }
 
 void FinishPlaying(App& app, const Json& result, const MatchRecord& record) {

@@ -23,7 +23,8 @@ void toggleWideSpinner(App& app, bool show, const IndicatorOptions&) {
     Registry& registry = app.globalRegistry;
     const auto indicator = app.display.newGroup();
     indicator->insert(app.display.newScreenRect(cl_black.withAlpha(0.55)));
-    const auto spinner = indicator->insert(app.display.newSprite({"images/loading_spinner.png", 300, 142, 6, 400ms}));
+    const auto spinner =
+        indicator->insert(app.display.newSprite({"images/loading_spinner.png", 300, 142, 6, 400ms}));
     scaleWidthTo(spinner, gameWidth(app));
     spinner->place(centerX(app), centerY(app) + (registry.current_page_name == "splash" ? 90 : 0));
     spinner->alpha = 0.5;

@@ -21,7 +21,8 @@ namespace {
 
 void addRefreshIcon(App& app, const Ref<ModalFrame>& frame) {
     const Bounds panel = frame->panelBounds();
-    const auto icon = frame->insert(scaleWidthTo(app.display.newImage("images/buttons/button_refresh_icon.png"), 30));
+    const auto icon =
+        frame->insert(scaleWidthTo(app.display.newImage("images/buttons/button_refresh_icon.png"), 30));
     icon->place(Anchor::TopLeft, panel.xMin + 3, panel.yMin + 3);
     makeTapable(icon, [&app] {
         playTapSound(app);
@@ -55,8 +56,9 @@ void addInvitePart(App& app, const Ref<ModalFrame>& frame) {
         holder->alpha = 0;
         frame->to_reveal.push_back(holder);
     }
-    const auto invite = saga::pictureButton(
-        app, "images/buttons/invite", saga::closeThen(app, frame, std::nullopt, [&app] { saga::inviteFriends(app); }));
+    const auto invite =
+        saga::pictureButton(app, "images/buttons/invite",
+                            saga::closeThen(app, frame, std::nullopt, [&app] { saga::inviteFriends(app); }));
     invite->place(centerX(app), top + 134);
     saga::addPoppingControl(frame, invite, 0.8);
 }
@@ -64,14 +66,17 @@ void addInvitePart(App& app, const Ref<ModalFrame>& frame) {
 void addProductRow(App& app, const Ref<ModalFrame>& frame, const StoreProduct& product, double y) {
     const Bounds panel = frame->panelBounds();
     // The title wraps in the room that the word on its left and the button on its right leave it.
-    frame->insert(leftText(app, cutTo(product.title, 36), panel.xMin + 78, y, app.game_config.landscape_mode ? 14 : 11,
+    frame->insert(leftText(app, cutTo(product.title, 36), panel.xMin + 78, y,
+                           app.game_config.landscape_mode ? 14 : 11,
                            {.color = cl_white, .font = app.game_config.title_font, .width = 80}));
     const auto buy = [&app, id = product.productIdentifier] {
         if (!app.engine.services.store) return;
         app.engine.services.store->purchase({id});
         ToggleActivityIndicator(app, true);
     };
-    frame->insert(GetButton(app, product.localizedPrice, 80, 25, {.onTap = saga::closeThen(app, frame, std::nullopt, buy)}))
+    frame
+        ->insert(GetButton(app, product.localizedPrice, 80, 25,
+                           {.onTap = saga::closeThen(app, frame, std::nullopt, buy)}))
         ->place(panel.xMax - 48, y);
 }
 
@@ -97,7 +102,8 @@ void offerLevelBumps(App& app, const Ref<ModalFrame>& frame) {
     const auto& store = app.engine.services.store;
     if (ids.empty()) return addLevelBumps(app, frame, {});
     if (!store || !store->canLoadProducts())
-        return addLevelBumps(app, frame, {{ids.front(), "Level bump", "Go to the next level", "0.99", "$0.99"}});
+        return addLevelBumps(app, frame,
+                             {{ids.front(), "Level bump", "Go to the next level", "0.99", "$0.99"}});
     store->loadProducts(ids, [&app, frame](const auto& products) { addLevelBumps(app, frame, products); });
 }
 

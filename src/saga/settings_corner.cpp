@@ -14,8 +14,9 @@ void SettingsCorner::show(App& app) {
     const auto settle = [&app, corner = refTo(*this)] {
         app.animations.to(corner, {.time = 50ms, .x = 3, .y = 3, .delta = true});
     };
-    app.animations.to(refTo(*this), {.time = 400ms, .x = -90, .y = -77, .delta = true, .easing = Easing::inQuad,
-                                     .onComplete = settle});
+    app.animations.to(
+        refTo(*this),
+        {.time = 400ms, .x = -90, .y = -77, .delta = true, .easing = Easing::inQuad, .onComplete = settle});
 }
 
 namespace saga {
@@ -35,7 +36,8 @@ Ref<SettingsPanel> currentPanel(const App& app) {
 }
 
 /// The mark is a picture of its own, since a touch that strays off a button takes its pressed look away.
-Ref<ButtonObject> flagSwitch(App& app, const std::string& picture, bool AppState::*disabled, Task onOff, Task onOn) {
+Ref<ButtonObject> flagSwitch(App& app, const std::string& picture, bool AppState::*disabled, Task onOff,
+                             Task onOn) {
     auto button = pictureButton(app, picture);
     const auto offMark = app.display.newImage(picture + "_down.png");
     button->insert(1, offMark);
@@ -101,8 +103,9 @@ Ref<Group> settingsCorner(App& app, const Ref<PageGroup>& screen, bool with_sett
     const auto panel = corner->insert(app.display.newGroup<SettingsPanel>());
     panel->insert(app.display.newImage("images/corner_bg.png"))->place(Anchor::TopLeft, 0, 0);
     Point at{162, 68};
-    for (const auto& button : {soundSwitch(app, "images/buttons/sound"), musicSwitch(app, "images/buttons/music"),
-                               cornerButton(app, "images/buttons/info"), fourthButton(app, with_settings)}) {
+    for (const auto& button :
+         {soundSwitch(app, "images/buttons/sound"), musicSwitch(app, "images/buttons/music"),
+          cornerButton(app, "images/buttons/info"), fourthButton(app, with_settings)}) {
         panel->insert(scaleWidthTo(button, 40))->place(at.x, at.y);
         at = {at.x - 30, at.y + 26};
     }
@@ -122,14 +125,15 @@ void closeCorner(App& app) {
 
 Ref<ButtonObject> soundSwitch(App& app, const std::string& picture) {
     // The button's own tap sound came while sound was still off.
-    return flagSwitch(app, picture, &AppState::audio_disabled, [&app] { stopAllSound(app); },
-                      [&app] { app.timers.after(1ms, [&app] { playTapSound(app); }); });
+    return flagSwitch(
+        app, picture, &AppState::audio_disabled, [&app] { stopAllSound(app); },
+        [&app] { app.timers.after(1ms, [&app] { playTapSound(app); }); });
 }
 
 Ref<ButtonObject> musicSwitch(App& app, const std::string& picture) {
-    return flagSwitch(app, picture, &AppState::music_disabled,
-                      [&app] { app.timers.after(1ms, [&app] { stopAllSound(app); }); },
-                      [&app] { playTapSound(app); });
+    return flagSwitch(
+        app, picture, &AppState::music_disabled,
+        [&app] { app.timers.after(1ms, [&app] { stopAllSound(app); }); }, [&app] { playTapSound(app); });
 }
 
 Ref<ButtonObject> cornerButton(App& app, const std::string& picture, Task action) {

@@ -26,7 +26,8 @@ void showChoices(App& app, const std::string& title, const std::vector<Choice>& 
     int place = 0;
     for (const Choice& choice : choices) {
         const auto act = [&app, action = choice.action] { action(app); };
-        const auto button = saga::pictureButton(app, choice.picture, saga::closeThen(app, frame, choice.delay, act));
+        const auto button =
+            saga::pictureButton(app, choice.picture, saga::closeThen(app, frame, choice.delay, act));
         const bool left = place % 2 == 0;
         const int row = place++ / 2;
         button->place(left ? Anchor::CenterRight : Anchor::CenterLeft, centerX(app) + (left ? -10 : 10),
@@ -58,8 +59,9 @@ void openStore(App& app) {
 }
 
 void confirmReset(App& app) {
-    ShowConfirmationModal(app, "Progress Reset", "Reset you account's progress and start fresh from the beginning?",
-                          "Reset", [&app] {
+    ShowConfirmationModal(app, "Progress Reset",
+                          "Reset you account's progress and start fresh from the beginning?", "Reset",
+                          [&app] {
                               user::clearProgress(app);
                               ShowNotice(app, "Progress Reset", {.fading = true});
                               GamePages::ChangePage(app, "mainpage");

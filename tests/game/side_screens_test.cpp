@@ -1,7 +1,7 @@
 #include "frame/pages.hpp"
 #include "game/screens/side_screens.hpp"
-#include "saga/lives.hpp"
 #include "saga/levels.hpp"
+#include "saga/lives.hpp"
 #include "support/saga_test.hpp"
 
 namespace glyph::test {
@@ -45,7 +45,8 @@ TEST_F(SideScreens, ANewPlayerCanAskForHelpOrLogInToTheSocialNetwork) {
     tapImage("images/buttons/contact_btn_up.png");
     ASSERT_TRUE(arrivesAt("webview"));
     EXPECT_THAT(*registry().current_page_params.url,
-                testing::EndsWith("anonymous_requests/new?ticket[fields][1]=quillstorm&ticket[subject]=Login%20trouble"));
+                testing::EndsWith(
+                    "anonymous_requests/new?ticket[fields][1]=quillstorm&ticket[subject]=Login%20trouble"));
 
     open("newuser");
     tapImage("images/buttons/fb_login_up.png");
@@ -61,7 +62,8 @@ TEST_F(SideScreens, TheOutcomeBannerRestsInTheMiddleAndGivesWayToTheLevel) {
         GamePages::ChangePage(app(), "outcome", {.level = 4, .level_complete = won});
         wait(1500ms);
         gallery(won ? "outcome_screen_won" : "outcome_screen_lost");
-        EXPECT_DOUBLE_EQ(findText(won ? "Level Completed" : "Level Failed")->contentBounds().center().y, centerY(app()) - 40);
+        EXPECT_DOUBLE_EQ(findText(won ? "Level Completed" : "Level Failed")->contentBounds().center().y,
+                         centerY(app()) - 40);
         wait(1500ms);
         EXPECT_TRUE(sees("Play Level 4"));
     }

@@ -68,7 +68,8 @@ TEST_F(LevelDialogs, TheInformationTellsTheLimitAndOnlyOkayRestartsTheClock) {
         GameUtils::ShowScenarioInfoModal(app(), {.score = 1200});
         settle();
         gallery(std::string("level_info_") + setup);
-        EXPECT_TRUE(sees(message) && sees(std::string("This is a ") + setup + " level") && sees("Score: 1,200"));
+        EXPECT_TRUE(sees(message) && sees(std::string("This is a ") + setup + " level") &&
+                    sees("Score: 1,200"));
         closeByCross();
     }
     EXPECT_EQ(ticks, 0);

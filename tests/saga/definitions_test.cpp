@@ -50,8 +50,9 @@ TEST_F(SagaDefinitions, TheTargetIsTheNextStarOrTheBestResult) {
         double points;
     };
     playing(wheelLevel);
-    for (const Case& c : {Case{{}, false, 1, 300}, Case{{1, 2500}, false, 2, 2500}, Case{{2, 2500}, false, 3, 5000},
-                          Case{{3, 6000}, false, 3, 6000}, Case{{}, true, 1, 300}, Case{{1, 250}, true, 2, 250}}) {
+    for (const Case& c :
+         {Case{{}, false, 1, 300}, Case{{1, 2500}, false, 2, 2500}, Case{{2, 2500}, false, 3, 5000},
+          Case{{3, 6000}, false, 3, 6000}, Case{{}, true, 1, 300}, Case{{1, 250}, true, 2, 250}}) {
         progress().level_data[2] = c.record;
         app().settings.game_config.target_type = c.timed ? "timer" : "points";
         const GameTarget target = GameUtils::GetGameTarget(app());

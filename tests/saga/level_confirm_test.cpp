@@ -10,7 +10,9 @@ protected:
         GameUtils::ShowLevelConfirmModal(app(), level, options);
         settle();
     }
-    bool tinted(const std::string& star) { return findImage("images/star_" + star + ".png")->fill != Paint(); }
+    bool tinted(const std::string& star) {
+        return findImage("images/star_" + star + ".png")->fill != Paint();
+    }
 };
 
 TEST_F(LevelConfirm, ShowsTheRecordAndStartsTheLevel) {
@@ -103,7 +105,8 @@ TEST_F(LevelConfirm, NoRefillTimeLeavesThePlayerWaitingForEver) {
         int recharge_time;
     };
     open("newuser");
-    for (const Case& odd : {Case{-100, 30}, Case{0, 30}, Case{50, 0}, Case{50, -3}, Case{10, 2}, Case{{}, 2}}) {
+    for (const Case& odd :
+         {Case{-100, 30}, Case{0, 30}, Case{50, 0}, Case{50, -3}, Case{10, 2}, Case{{}, 2}}) {
         app().user.info->recharge_time = odd.recharge_time;
         setLives(0, odd.secondsUntilFull.value_or(0));
         if (!odd.secondsUntilFull) progress().recharge_ts.reset();

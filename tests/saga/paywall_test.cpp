@@ -101,7 +101,8 @@ TEST_F(Paywall, RefreshFetchesThePlayerAndComesBackOverTheRebuiltScreen) {
 
 TEST_F(Paywall, ADialogResultIsLoggedOnlyWhenItNamesARecipient) {
     EXPECT_FALSE(GameUtils::FBDialogResponse(app()));
-    for (const char* address : {"", "?", "fbconnect://success?request=7", "x?%", "x?to%5B0%5D=&%zz=%5", "x?a=1?to[0]=5"})
+    for (const char* address :
+         {"", "?", "fbconnect://success?request=7", "x?%", "x?to%5B0%5D=&%zz=%5", "x?a=1?to[0]=5"})
         EXPECT_FALSE(respond(address)) << address;
     EXPECT_THAT(network.requests("api/log_fb_invites"), testing::IsEmpty());
 

@@ -13,11 +13,14 @@ class SagaSettings : public SagaTest {
 protected:
     /// On a screen that has nothing else in its corner.
     Ref<SettingsPanel> openCorner(bool with_settings, const std::string& screenName = "blank") {
-        GamePages::define(app(), GamePages::PageFolder::pages, screenName,
-                          [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });
+        GamePages::define(
+            app(), GamePages::PageFolder::pages, screenName,
+            [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });
         open(screenName);
         const auto page = registry().current_page;
-        page->insert(GameUtils::GetSettingsCorner(app(), page, with_settings)).as<SettingsCorner>()->show(app());
+        page->insert(GameUtils::GetSettingsCorner(app(), page, with_settings))
+            .as<SettingsCorner>()
+            ->show(app());
         settle();
         tap({gameWidth(app()) - 20, gameHeight(app()) - 20});
         settle();
@@ -73,7 +76,8 @@ TEST_F(SagaSettings, TheTwoModalsLeadToEachOtherAndToTheForms) {
     EXPECT_TRUE(sees("Settings"));
     closeByCross();
 
-    for (const auto& [button, field] : {std::pair{"username", "username"}, {"password", "password_confirm"}, {"login_wide", "password"}}) {
+    for (const auto& [button, field] :
+         {std::pair{"username", "username"}, {"password", "password_confirm"}, {"login_wide", "password"}}) {
         choose("account");
         press(button);
         EXPECT_TRUE(registry().form && registry().form->contains(field)) << button;

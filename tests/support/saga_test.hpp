@@ -26,7 +26,8 @@ protected:
 
     void passLevels(int last) {
         for (int level = 1; level <= last; ++level)
-            progress().level_data[level] = {.stars = (level - 1) % 3 + 1, .complete = true, .saga_order = level};
+            progress().level_data[level] = {
+                .stars = (level - 1) % 3 + 1, .complete = true, .saga_order = level};
     }
     void makeWall(int level) { app().user.info->scenarios[level].style = "wall"; }
     void setLives(int lives, std::int64_t secondsUntilFull) {

@@ -8,7 +8,8 @@ namespace glyph::map {
 
 /// The map is a square of this side, with its origin at the top left.
 inline constexpr double mapSide = 1000;
-/// More ground above the square, so that the last spot can be drawn clear of the lives in the screen's corner.
+/// More ground above the square, so that the last spot can be drawn clear of the lives in the screen's
+/// corner.
 inline constexpr double headroom = 120;
 
 /// The road in assets/pictures/saga_map.py runs under these.

@@ -17,7 +17,8 @@
 namespace glyph::map {
 namespace {
 
-/// The first level that is not passed, or the last one there is. Every level up to it has a record afterwards.
+/// The first level that is not passed, or the last one there is. Every level up to it has a record
+/// afterwards.
 int reachCurrentLevel(App& app) {
     auto& records = app.appstate.game_state.level_data;
     int level = 1;
@@ -29,10 +30,12 @@ int reachCurrentLevel(App& app) {
 void chooseLevel(App& app, const Ref<MapView>& view, int level) {
     if (view->opening) return;
     growSpotlight(app, view, spotOf(level));
-    view->opening = app.timers.after(500ms, saga::whileOn(app, app.globalRegistry.current_page, [&app, view, level] {
-        saga::closeCorner(app);
-        GameUtils::ShowLevelConfirmModal(app, level, {.onclose = [&app, view] { shrinkSpotlight(app, view); }});
-    }));
+    view->opening =
+        app.timers.after(500ms, saga::whileOn(app, app.globalRegistry.current_page, [&app, view, level] {
+                             saga::closeCorner(app);
+                             GameUtils::ShowLevelConfirmModal(
+                                 app, level, {.onclose = [&app, view] { shrinkSpotlight(app, view); }});
+                         }));
 }
 
 Ref<Group> starPlate(App& app, int stars) {
@@ -51,7 +54,8 @@ void addSpot(App& app, const Ref<MapView>& view, int level) {
     const bool wall = saga::isWall(app, level);
     const auto spot = view->insert(app.display.newGroup());
     spot->place(spotOf(level).x, spotOf(level).y);
-    const auto face = spot->insert(scaleWidthTo(app.display.newImage(wall ? "images/spot_blue.png" : "images/spot_green.png"), 50));
+    const auto face = spot->insert(
+        scaleWidthTo(app.display.newImage(wall ? "images/spot_blue.png" : "images/spot_green.png"), 50));
     spot->insert(centerText(app, std::to_string(level), 0, 0, 11,
                             {.color = cl_white, .font = app.game_config.title_font, .embossed = true}))
         ->place(Anchor::TopCenter, 0, -9);
@@ -80,8 +84,10 @@ void walk(App& app, const Ref<PageGroup>& page, const Ref<Image>& character, int
             GameUtils::ShowLevelConfirmModal(app, level);
     });
     const Point to = feetAt(level);
-    app.animations.to(character, {.time = 800ms, .delay = 600ms, .x = to.x, .y = to.y, .easing = Easing::outQuad});
-    app.animations.to(character, {.time = 100ms, .delay = 1400ms, .xScale = 1.1 * scale, .yScale = 0.95 * scale});
+    app.animations.to(character,
+                      {.time = 800ms, .delay = 600ms, .x = to.x, .y = to.y, .easing = Easing::outQuad});
+    app.animations.to(character,
+                      {.time = 100ms, .delay = 1400ms, .xScale = 1.1 * scale, .yScale = 0.95 * scale});
     app.animations.to(character, {.time = 100ms, .delay = 1500ms, .scale = scale});
     app.timers.after(1800ms, arrive);
 }
@@ -94,7 +100,8 @@ void addFriends(App& app, const Ref<MapView>& view, int level) {
     double x = spotOf(level).x + step / 4;
     for (const Json& entry : elements(friends)) {
         if (member(entry, "id").is_null()) continue;
-        view->insert(GameUtils::GetAvatardedFBIcon(app, entry, member(entry, "fb_id"), pictures, {.width = 35}))
+        view->insert(
+                GameUtils::GetAvatardedFBIcon(app, entry, member(entry, "fb_id"), pictures, {.width = 35}))
             ->place(Anchor::BottomCenter, x += step, feetAt(level).y - 55);
     }
 }

@@ -30,7 +30,8 @@ Ref<PageGroup> sharedSplash(App& app, const PageParams&) {
     if (app.appstate.api_token)
         fetchPlayerAndEnter(app, page);
     else // Without a player record the play screen would come straight back here, for ever.
-        page->loadingCallback = saga::goTo(app, app.debug.debug_playpage && app.user.info ? "play" : "newuser");
+        page->loadingCallback =
+            saga::goTo(app, app.debug.debug_playpage && app.user.info ? "play" : "newuser");
     return page;
 }
 
@@ -47,7 +48,8 @@ Ref<PageGroup> newuser(App& app, const PageParams&) {
         FacebookUtils::Action(app, "me", {.callback = saga::goTo(app, "mainpage")});
     });
     const auto anonymous = addButton("images/buttons/continue_btn", [&app] { user::signup(app); });
-    const auto contact = addButton("images/buttons/contact_btn", saga::goTo(app, "webview", {.url = loginTroubleForm(app)}));
+    const auto contact =
+        addButton("images/buttons/contact_btn", saga::goTo(app, "webview", {.url = loginTroubleForm(app)}));
     if (!app.game_config.landscape_mode) scaleWidthTo(login, 200);
     anonymous->setScale(login->xScale);
     contact->setScale(login->xScale);
@@ -60,9 +62,10 @@ Ref<PageGroup> newuser(App& app, const PageParams&) {
 Ref<PageGroup> outcome(App& app, const PageParams& params) {
     auto page = app.display.newGroup<PageGroup>();
     page->insert(GameUtils::GetBG(app));
-    saga::dropLevelBanner(app, page, params.level_complete, [&app, level = params.level.value_or(1)](const auto&) {
-        GameUtils::ShowLevelConfirmModal(app, level);
-    });
+    saga::dropLevelBanner(app, page, params.level_complete,
+                          [&app, level = params.level.value_or(1)](const auto&) {
+                              GameUtils::ShowLevelConfirmModal(app, level);
+                          });
     return page;
 }
 

@@ -23,7 +23,9 @@ protected:
         closeByCross();
     }
     Point origin() { return findImage("images/saga_map.jpg")->parent()->localToContent({}); }
-    Point onScreen(int level) { return {origin().x + map::spotOf(level).x, origin().y + map::spotOf(level).y}; }
+    Point onScreen(int level) {
+        return {origin().x + map::spotOf(level).x, origin().y + map::spotOf(level).y};
+    }
     void tapSpot(int level) {
         tap(onScreen(level));
         wait(1500ms);
@@ -119,7 +121,8 @@ TEST_F(SagaMap, TheCharacterStartsInViewOnAnyLevel) {
         openMap();
         if (level == 31) gallery("saga_map_last_spot");
         const Bounds box = findImage("images/character.png")->contentBounds();
-        EXPECT_TRUE(box.xMin >= 0 && box.xMax <= 320 && box.yMin >= 0 && box.yMax <= gameHeight(app())) << level;
+        EXPECT_TRUE(box.xMin >= 0 && box.xMax <= 320 && box.yMin >= 0 && box.yMax <= gameHeight(app()))
+            << level;
         tapSpot(level);
         EXPECT_TRUE(sees("Play Level " + std::to_string(level)));
     }
