@@ -1,26 +1,16 @@
 """The match summary: its header, its frame and its buttons."""
 
-from art import Picture, button_pair, circle, group, icon, plate, rect, text
-from art.palette import AMBER, GREEN, ICE, INK, MARINE, NAVY, RED, SKY, WHITE, darker, ink_on
+from art import Picture, button_pair, circle, disc_button, group, icon, plate, rect, text
+from art.palette import AMBER, GREEN, ICE, INK, MARINE, NAVY, SKY, WHITE, darker
 
-# The middle button stands 74 units from each of its neighbours.
-BUTTON_LINE = [
-    ("play", 76, 54, GREEN, "Play", "play"),
-    ("done", 76, 54, GREEN, "Done", "check"),
-    ("chat", 60, 46, MARINE, "Chat", "chat"),
-    ("block", 60, 46, RED, "Block", "block"),
-    ("unblock", 60, 46, ICE, "Unblock", "unlock"),
-]
+# They join the wheel game's round Play, Chat and Block.
+ROUND = [("done", GREEN, "check"), ("unblock", ICE, "unlock")]
 
 
 def _button_line():
-    for name, width, height, colour, label, glyph in BUTTON_LINE:
-        ink = ink_on(colour)
-        caption = (icon(glyph, width / 2, 0.32 * height, 0.4 * height, ink)
-                   + text(width / 2, 0.71 * height, label, 0.26 * height, ink, fit=width - 8))
+    for name, colour, glyph in ROUND:
         for suffix, pressed in (("", False), ("_down", True)):
-            yield Picture(f"buttons/{name}{suffix}.png", width, height,
-                          plate(width, height, colour, pressed=pressed) + group(caption, y=4 * pressed))
+            yield Picture(f"buttons/{name}{suffix}.png", 64, 64, group(disc_button(58, colour, glyph, pressed), x=3, y=3))
 
 
 def _favourite():
@@ -38,7 +28,7 @@ def _header():
 def pictures():
     yield _header()
     # Its ground is the colour of the filler that continues it.
-    yield Picture("matchstat_frame_bottom.png", 320, 22, rect(0, 0, 320, 22, NAVY) + rect(0, 0, 320, 3, SKY))
+    yield Picture("matchstat_frame_bottom.png", 320, 28, rect(0, 0, 320, 28, NAVY) + rect(0, 0, 320, 3, SKY))
     yield Picture("checkmark.png", 18, 18, icon("check", 9, 9, 18, WHITE, weight=4.5))
     yield from _button_line()
     yield from _favourite()

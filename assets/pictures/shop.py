@@ -1,11 +1,10 @@
 """The store's rows, the padlocks of the categories and the coin modal's hoard."""
 
 from art import Picture, coin, ellipse, group, icon, plate, rays, rect, sparkle
-from art.palette import AMBER, BRONZE, CREAM, DARK_GREY, GREEN, MARINE, NAVY, ORANGE, PURPLE, WHITE, darker
+from art.palette import AMBER, BRONZE, CREAM, DARK_GREY, GREEN, NAVY, ORANGE, PURPLE, WHITE, darker
 
 ROW_ICONS = [
     ("icons/store_icon", "cart", PURPLE, WHITE),
-    ("icons/star_light", "star", MARINE, CREAM),
     ("icons/lock", "lock", ORANGE, WHITE),
     ("core/icons/lock_gold", "lock", NAVY, AMBER),
     ("core/icons/lock_unlock", "unlock", GREEN, WHITE),
