@@ -15,8 +15,10 @@
 #include "frame/pages.hpp"
 #include "game/module.hpp"
 #include "kit/module.hpp"
+#include "matches/module.hpp"
 #include "menus/module.hpp"
 #include "saga/module.hpp"
+#include "shop/module.hpp"
 
 namespace glyph {
 namespace {
@@ -30,6 +32,8 @@ void loadModules(App& app) {
     game::install(app);
     account::installGameDefinitions(app);
     ads::install(app);
+    shop::install(app);
+    matches::install(app);
 }
 
 void identifyDevice(App& app) {

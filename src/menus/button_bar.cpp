@@ -8,10 +8,7 @@
 #include "frame/pages.hpp"
 #include "frame/tables.hpp"
 #include "kit/activity.hpp"
-#include "kit/dialogs.hpp"
-#include "kit/page_table.hpp"
-#include "menus/message_forms.hpp"
-#include "menus/names.hpp"
+#include "menus/opponent.hpp"
 
 namespace glyph {
 namespace {
@@ -79,28 +76,14 @@ Ref<ButtonObject> chatButton(App& app, const std::string& matchId) {
     return matchButton(app, "chat", 20, 1, [&app, matchId] {
         if (!app.appstate.avatars_disabled)
             return GamePages::ChangePage(app, "setavatar", {.match_id = matchId, .florish = true});
-        const auto reopen = [&app, matchId] {
-            GamePages::ChangePage(app, "matchsummary", {.match_id = matchId});
-        };
-        GameUtils::ShowMessagingModal(app, matchId, {.title = "Send Message", .onComplete = reopen});
+        writeToOpponent(app, matchId);
     });
 }
 
 Ref<ButtonObject> blockButton(App& app, const Json& opponent) {
-    const std::string id = asText(member(opponent, "id")).value_or("");
-    if (user::isBlocking(app, id)) {
-        auto button = matchButton(app, "block", 15, 2, [&app, id] { user::blockUser(app, id, true); });
-        button->disable(true);
-        return button;
-    }
-    const std::string question = "Block " + shortened(GameUtils::GetDisplayName(opponent).value_or("")) + "?";
-    return matchButton(app, "block", 15, 2, [&app, id, question] {
-        const auto block = [&app, id] {
-            GameUtils::KillModal(app);
-            user::blockUser(app, id, false);
-        };
-        GameUtils::ShowConfirmationModal(app, question, "", "Block", block, {.height = 130});
-    });
+    auto button = matchButton(app, "block", 15, 2, [&app, opponent] { toggleBlock(app, opponent, 130); });
+    if (user::isBlocking(app, asText(member(opponent, "id")).value_or(""))) button->disable(true);
+    return button;
 }
 
 /// None when the next move is not the player's.

@@ -48,8 +48,14 @@ Ref<PageGroup> ListPage::finish(const ListPageOptions& options) {
         page->insert(tableList(app_, {{content}}, {.top = 0, .bottom = options.bottom, .padding = 0}));
     list->place(app_.overall_config.menu_x_offset, options.top);
     page->scroll_group = content;
-    if (options.button_bar) page->insert(GameUtils::GetButtonBar(app_));
-    page->insert(GameUtils::GetTopBar(app_));
+    const auto addBar = [&](const Ref<Group>& bar) {
+        if (options.still_bars)
+            page->skip_slide.push_back(bar);
+        else
+            page->insert(bar);
+    };
+    if (options.button_bar) addBar(GameUtils::GetButtonBar(app_));
+    addBar(GameUtils::GetTopBar(app_));
     if (options.menu_music) startMenuMusic(app_);
     return page;
 }

@@ -12,6 +12,8 @@ struct ListPageOptions {
     double bottom = 120;
     bool button_bar = true;
     bool menu_music = true;
+    /// The bars go to the page's `skip_slide`, and so stand still during a slide.
+    bool still_bars = false;
 };
 
 /// Builds a menu screen: the background, content that scrolls as one piece, and the two bars.
