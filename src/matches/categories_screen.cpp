@@ -7,7 +7,7 @@
 #include "matches/screens.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
-#include "shop/category_row.hpp"
+#include "shop/rows.hpp"
 
 namespace glyph::matches {
 namespace {

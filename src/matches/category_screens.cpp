@@ -50,8 +50,8 @@ void addProgress(App& app, ListPage& list, const CategoryRecord& category) {
     Group& content = *list.content;
     list.addTab(shortened(category.name, 17));
     list.addPanel(235);
-    content.insert(
-        centerText(app, shortened(category.name, 36), centerX(app), list.y + 25, 18, shareBold(cl_black, 340)));
+    content.insert(centerText(app, shortened(category.name, 36), centerX(app), list.y + 25, 18,
+                              shareBold(cl_black, 340)));
     addLevelUp(app, content, list.y + 48, completed);
     addBar(app, content, "Overall Progress", list.y + 110, completed, count(phrases), cl_yellow);
 }

@@ -28,7 +28,8 @@ std::string opponentId(const MatchRecord& record) {
     return asText(member(record.opponent_user, "id")).value_or("");
 }
 
-/// Into the game under way, or to the choice of the next one's category; none when it is not the player's turn.
+/// Into the game under way, or to the choice of the next one's category; none when it is not the player's
+/// turn.
 Task nextMove(App& app, const MatchRecord& record) {
     const auto& game = record.current_game;
     const std::string& mover = game ? game->current_user_id : record.match.next_game_starting_user_id;
@@ -61,10 +62,12 @@ struct ButtonLine {
 
 void addRematchAndBonus(App& app, const ButtonLine& line, const MatchRecord& record, double bottom) {
     buttonize(app,
-              line.add("images/buttons/rematch.png", "images/buttons/rematch_down.png", Anchor::BottomLeft, 5, bottom),
+              line.add("images/buttons/rematch.png", "images/buttons/rematch_down.png", Anchor::BottomLeft, 5,
+                       bottom),
               [&app, opponent = opponentId(record)] { user::createMatch(app, opponent); });
     buttonize(app,
-              line.add("images/buttons/bonus_coins.png", "images/buttons/bonus_coins_down.png", Anchor::BottomRight, -5, bottom),
+              line.add("images/buttons/bonus_coins.png", "images/buttons/bonus_coins_down.png",
+                       Anchor::BottomRight, -5, bottom),
               [&app, id = record.match.id, bonus = record.match.bonus_coins] {
                   GameUtils::ShowCoinAwardModal(app, id, {}, bonus);
               });
@@ -72,21 +75,28 @@ void addRematchAndBonus(App& app, const ButtonLine& line, const MatchRecord& rec
 
 void addPlayOrDone(App& app, const ButtonLine& line, const Task& move, double top) {
     if (move)
-        buttonize(app, line.add("images/buttons/play.png", "images/buttons/play_down.png", Anchor::TopCenter, 0, top), move);
+        buttonize(
+            app,
+            line.add("images/buttons/play.png", "images/buttons/play_down.png", Anchor::TopCenter, 0, top),
+            move);
     else
-        buttonize(app, line.add("images/buttons/done.png", "images/buttons/done_down.png", Anchor::TopCenter, 0, top),
-                  [&app] { GamePages::ChangePage(app, "mainpage"); });
+        buttonize(
+            app,
+            line.add("images/buttons/done.png", "images/buttons/done_down.png", Anchor::TopCenter, 0, top),
+            [&app] { GamePages::ChangePage(app, "mainpage"); });
 }
 
 void addChatAndBlock(App& app, const ButtonLine& line, const MatchRecord& record, double top) {
     // There is no screen for choosing an avatar first, so the form opens whether or not avatars are on.
-    tapButtonize(app, line.add("images/buttons/chat.png", "images/buttons/chat_down.png", Anchor::TopCenter, -74, top),
-                 [&app, id = record.match.id] { writeToOpponent(app, id); });
+    tapButtonize(
+        app, line.add("images/buttons/chat.png", "images/buttons/chat_down.png", Anchor::TopCenter, -74, top),
+        [&app, id = record.match.id] { writeToOpponent(app, id); });
 
-    const auto block =
-        user::isBlocking(app, opponentId(record))
-            ? line.add("images/buttons/unblock.png", "images/buttons/unblock_down.png", Anchor::TopCenter, 74, top)
-            : line.add("images/buttons/block.png", "images/buttons/block_down.png", Anchor::TopCenter, 74, top);
+    const auto block = user::isBlocking(app, opponentId(record))
+                           ? line.add("images/buttons/unblock.png", "images/buttons/unblock_down.png",
+                                      Anchor::TopCenter, 74, top)
+                           : line.add("images/buttons/block.png", "images/buttons/block_down.png",
+                                      Anchor::TopCenter, 74, top);
     tapButtonize(app, block, [&app, opponent = record.opponent_user] { toggleBlock(app, opponent, 180); });
 }
 
@@ -94,8 +104,9 @@ void addChatAndBlock(App& app, const ButtonLine& line, const MatchRecord& record
 double addMessage(App& app, Group& lines, const MatchChatMessage& message, bool atRight, double top) {
     const Anchor anchor = atRight ? Anchor::TopRight : Anchor::TopLeft;
     const double x = atRight ? gameWidth(app) - 30 : 30;
-    auto text = lines.insert(leftText(app, shortened(message.msg, 1000), 0, 0, 12,
-                                      {.color = atRight ? cl_manila : cl_manilagreen, .width = centerX(app)}));
+    auto text =
+        lines.insert(leftText(app, shortened(message.msg, 1000), 0, 0, 12,
+                              {.color = atRight ? cl_manila : cl_manilagreen, .width = centerX(app)}));
     text->align = atRight ? Align::right : Align::left;
     text->place(anchor, x, top);
     if (!message.created) return text->height() + 10;
@@ -120,7 +131,8 @@ Ref<Group> chatPanel(App& app, const Match& match, const std::string& rightId) {
 }
 
 /// The frame with its buttons and the chat, and the dark board that reaches down to it from the header.
-void addFooter(App& app, Group& content, const MatchRecord& record, const Columns& columns, double totalsTop) {
+void addFooter(App& app, Group& content, const MatchRecord& record, const Columns& columns,
+               double totalsTop) {
     const Task move = nextMove(app, record);
     const bool finished = isOver(record) && !move;
     const double top = totalsTop + 67 + (finished ? 25 : 0);
@@ -137,7 +149,7 @@ void addFooter(App& app, Group& content, const MatchRecord& record, const Column
     const ButtonLine line{app, content, frame->xScale};
     if (finished) addRematchAndBonus(app, line, record, top - 9);
     addPlayOrDone(app, line, move, top + 9);
-    addChatAndBlock(app, line, record, top + 13);
+    addChatAndBlock(app, line, record, top + 9);
 
     if (record.match.chat.empty()) return;
     auto chat = content.insert(chatPanel(app, record.match, columns.right.id));

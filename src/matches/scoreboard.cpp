@@ -44,8 +44,8 @@ Ref<ButtonObject> favoriteButton(App& app, const std::string& opponentId) {
 
 /// Returns its height.
 double addHeader(App& app, Group& content, const MatchRecord& record, const Sides& sides) {
-    auto ground =
-        content.insert(scaleWidthTo(app.display.newImage("images/matchstat_menu_bg.png"), gameWidth(app) - 30));
+    auto ground = content.insert(
+        scaleWidthTo(app.display.newImage("images/matchstat_menu_bg.png"), gameWidth(app) - 30));
     ground->place(Anchor::TopCenter, centerX(app), 0);
     const PictureMap pictures =
         user::getFacebookIcons(app, Json::array({sides[0].column.player, sides[1].column.player}));
@@ -83,7 +83,8 @@ std::optional<double> savedValue(const App& app, const MatchRecord& record, cons
 
 void addValue(App& app, Group& content, const Side& side, std::optional<double> value, Color color, double y,
               double size) {
-    side.place(content.insert(label(app, value ? number_format(*value) : "-", size, shareBold(color), 60)), 62, y);
+    side.place(content.insert(label(app, value ? number_format(*value) : "-", size, shareBold(color), 60)),
+               62, y);
 }
 
 void addWinnerMarks(App& app, Group& content, const Side& side, double y) {
@@ -151,7 +152,8 @@ void addTotals(App& app, Group& content, const Match& match, const Sides& sides,
 Columns columnsOf(const PlayerInfo& player, const MatchRecord& record) {
     // Only what names and pictures the player: the whole account holds every match.
     Column own{.player = Json::object(), .id = player.id().value_or(""), .own = true};
-    for (const char* key : {"id", "username", "first_name", "last_name", "email", "avatar", "fb_id", "facebook_id"})
+    for (const char* key :
+         {"id", "username", "first_name", "last_name", "email", "avatar", "fb_id", "facebook_id"})
         own.player[key] = player[key];
     const Column other{record.opponent_user, asText(member(record.opponent_user, "id")).value_or("")};
     return record.match.user_id1 == own.id ? Columns{own, other} : Columns{other, own};

@@ -12,6 +12,7 @@
 #include "matches/screens.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
+#include "shop/rows.hpp"
 
 namespace glyph::matches {
 namespace {
@@ -35,7 +36,9 @@ void addOpponent(App& app, Group& content, const MatchRecord& record) {
 
 Ref<Group> shuffleButton(App& app, const std::string& match_id) {
     auto button = app.display.newGroup();
-    button->insert(app.display.newRoundedRect(0, 0, 90, 30, 4, Gradient{{0.95, 0.95, 0.95}, {0.75, 0.75, 0.75}}))
+    button
+        ->insert(
+            app.display.newRoundedRect(0, 0, 90, 30, 4, Gradient{{0.95, 0.95, 0.95}, {0.75, 0.75, 0.75}}))
         ->setStroke(1, cl_dark_dark_grey);
     button->insert(rightText(app, "Shuffle - 1", 21, 0, 12, shareBold(cl_dark_dark_grey)));
     button->insert(getCoinsImage(app, 1))->place(Anchor::CenterRight, 40, 0);
@@ -54,16 +57,16 @@ void confirmUnlock(App& app, const std::string& match_id, const CategoryRecord& 
         GameUtils::KillModal(app);
         user::createGame(app, match_id, id);
     };
-    GameUtils::ShowConfirmationModal(app, "Unlock Category?",
-                                     fmt::format("{} costs {} coins", shortened(category.name), category.cost),
-                                     "Unlock", unlock, {.height = 130});
+    GameUtils::ShowConfirmationModal(
+        app, "Unlock Category?", fmt::format("{} costs {} coins", shortened(category.name), category.cost),
+        "Unlock", unlock, {.height = 130});
 }
 
 void addChoices(App& app, ListPage& list, const Match& match) {
     for (const CategoryRecord& category : match.next_game_categories_unlocked)
-        list.addRow(category.name,
-                    {.icon = "images/icons/star_light.png",
-                     .tap = [&app, id = match.id, category] { user::createGame(app, id, category.id); }});
+        list.addRow(category.name, {.icon = shop::starIcon(app), .tap = [&app, id = match.id, category] {
+                                        user::createGame(app, id, category.id);
+                                    }});
     for (const CategoryRecord& category : match.next_game_categories_locked)
         list.addRow(category.name,
                     {.icon = "images/icons/lock.png",

@@ -11,7 +11,9 @@
 namespace glyph {
 
 void writeToOpponent(App& app, const std::string& match_id) {
-    const auto reopen = [&app, match_id] { GamePages::ChangePage(app, "matchsummary", {.match_id = match_id}); };
+    const auto reopen = [&app, match_id] {
+        GamePages::ChangePage(app, "matchsummary", {.match_id = match_id});
+    };
     GameUtils::ShowMessagingModal(app, match_id, {.title = "Send Message", .onComplete = reopen});
 }
 

@@ -5,8 +5,8 @@
 #include "kit/widgets.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
-#include "shop/category_row.hpp"
 #include "shop/purchases_prompt.hpp"
+#include "shop/rows.hpp"
 #include "shop/screens.hpp"
 
 namespace glyph::shop {
@@ -15,7 +15,8 @@ namespace {
 void addPitch(App& app, ListPage& list, const std::string& price) {
     auto pitch = list.content->insert(centerText(
         app, "Today only: You can purchase all of these 5 categories for only $" + shortened(price, 12),
-        centerX(app), list.y + 21, 11, {.color = cl_black, .font = std::string(systemFontBold), .width = 250}));
+        centerX(app), list.y + 21, 11,
+        {.color = cl_black, .font = std::string(systemFontBold), .width = 250}));
     pitch->align = Align::center;
     list.y += 32;
 }

@@ -8,6 +8,7 @@
 #include "menus/list_page.hpp"
 #include "shop/offerwall.hpp"
 #include "shop/purchases_prompt.hpp"
+#include "shop/rows.hpp"
 #include "shop/screens.hpp"
 
 namespace glyph::shop {
@@ -59,7 +60,7 @@ Ref<PageGroup> store(App& app, const PageParams&) {
                                              .tag_line = balanceLine(app),
                                              .tap = [&app] { GameUtils::ShowPurchasesPrompt(app); }});
     if (offersCoins && !app.debug.debug_earn)
-        list.addRow("Get Free " + currency, {.icon = "images/icons/star_light.png",
+        list.addRow("Get Free " + currency, {.icon = starIcon(app),
                                              .top_item = true,
                                              .tag_line = "Earn coins from offers",
                                              .tap = [&app] { offerwall::show(app); }});

@@ -39,8 +39,9 @@ TEST_F(Categories, OneThatCostsTooMuchStaysLocked) {
 
 TEST_F(Categories, ARefusedOrBrokenListLeavesAWayOut) {
     account()["coins"] = 1;
-    network.answerText("api/categories",
-                       R"({"success": 1, "data": {"categories": [null, {"id": "4", "name": "Gift", "cost": {}}]}})");
+    network.answerText(
+        "api/categories",
+        R"({"success": 1, "data": {"categories": [null, {"id": "4", "name": "Gift", "cost": {}}]}})");
     open("categories", {.result = {{"categories", Json::array()}}});
     EXPECT_TRUE(sees("You have 1 coin") && sees("Gift") && sees("unlocked"));
 
@@ -110,7 +111,9 @@ TEST_F(Categories, WhatIsNotFoundIsSaidOnTheMainPage) {
 
 TEST_F(Categories, WithALeftBarTheBarsStandStill) {
     app().settings.game_config.left_nav = true;
-    app().attached<matches::LeftNavigation>().GetLeftBar = [](App& owner) { return owner.display.newGroup(); };
+    app().attached<matches::LeftNavigation>().GetLeftBar = [](App& owner) {
+        return owner.display.newGroup();
+    };
     open("categorysummary", {.transition = Transition::slide, .category = kitchen});
     EXPECT_EQ(registry().current_page->skip_slide.size(), 3u);
     pressButton("button_home_icon");

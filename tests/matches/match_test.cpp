@@ -98,7 +98,8 @@ TEST_F(Matches, TheOpponentIsWrittenToFavouredBlockedAndUnblocked) {
     EXPECT_FALSE(atLeft(findText("This is a sample match. Fancy a rematch?")));
 
     open("matchsummary", {.match_id = "1"});
-    for (const auto& [button, notice] : {std::pair{"favorite_UP", "Favorite added"}, {"favorite_DN", "Favorite removed"}}) {
+    for (const auto& [button, notice] :
+         {std::pair{"favorite_UP", "Favorite added"}, {"favorite_DN", "Favorite removed"}}) {
         pressButton(button);
         EXPECT_TRUE(sees(notice));
         wait(2s);
@@ -131,7 +132,8 @@ TEST_F(Matches, TheSecondPlayerStandsAtTheRightWithTheirSavedProgress) {
             {"game_number": 3, "user_id1": 5, "user1_winnings": 350, "user2_winnings": 99}]})");
     gallery("matchsummary-under-way");
     for (const char* text : {"450", "41", "350", "1,700"}) EXPECT_TRUE(atLeft(findText(text))) << text;
-    for (const char* text : {"Player66", "2,300", "58", "1,250", "3,100"}) EXPECT_FALSE(atLeft(findText(text))) << text;
+    for (const char* text : {"Player66", "2,300", "58", "1,250", "3,100"})
+        EXPECT_FALSE(atLeft(findText(text))) << text;
     EXPECT_FALSE(sees("901") || sees("99"));
     EXPECT_TRUE(atLeft(findImage("images/buttons/favorite_DN.png")));
     EXPECT_TRUE(atLeft(findImage("images/core/icons/avatars/avatar_6.png")));
@@ -149,11 +151,11 @@ TEST_F(Matches, AProfilePictureIsFetchedForItsPlayer) {
 }
 
 TEST_F(Matches, ABrokenMatchShowsWhatIsSoundAndLeavesAWayOut) {
-    for (const char* record : {
-             R"({"match": {}})",
-             R"({"match": {"num_games": 1e9, "chat": [1, {"msg": 5, "created": "x"}], "user1_time": []},
+    for (const char* record :
+         {R"({"match": {}})",
+          R"({"match": {"num_games": 1e9, "chat": [1, {"msg": 5, "created": "x"}], "user1_time": []},
                  "opponent_user": {"avatar": "facebook"}, "summary": {"2": {"winning_user_id": 1}}, "current_game": 4})",
-             R"({"match": {"num_games": -2, "next_game_categories_locked": [{"id": 1}, 2],
+          R"({"match": {"num_games": -2, "next_game_categories_locked": [{"id": 1}, 2],
                            "chat": [{"msg": "", "created": 9e15}]}, "opponent_user": [], "summary": "none"})"}) {
         openSummaryOf(record);
         EXPECT_TRUE(sees("Unknown") && hasButton("button_home_icon")) << record;

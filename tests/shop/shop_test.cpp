@@ -31,7 +31,8 @@ struct SlowStore : Store {
 struct NotingWall : OfferWall {
     std::vector<std::string> calls;
 
-    std::string start(const std::string& appId, const std::string& userId, const std::string& token) override {
+    std::string start(const std::string& appId, const std::string& userId,
+                      const std::string& token) override {
         calls.push_back(fmt::format("start {} {} {}", appId, userId, token));
         return "credentials-for-no-log";
     }
@@ -192,7 +193,8 @@ TEST_F(Shop, TheBundleUnlocksItsCategories) {
 TEST_F(Shop, ScreensShowWhatIsSoundOfABrokenRecord) {
     startAsNewPlayer();
     player().account["coins"] = "many";
-    player().account["bundle_categories"] = Json::parse(R"([7, {"name": "No id"}, {"id": 1, "name": "Sound", "cost": []}])");
+    player().account["bundle_categories"] =
+        Json::parse(R"([7, {"name": "No id"}, {"id": 1, "name": "Sound", "cost": []}])");
     open("bundleoffer");
     EXPECT_TRUE(sees("Sound"));
     EXPECT_FALSE(sees("No id"));

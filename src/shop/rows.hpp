@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/category_record.hpp"
+#include "frame/colors.hpp"
 #include "kit/action_item.hpp"
 
 namespace glyph::shop {
@@ -11,6 +12,13 @@ inline ActionItemOptions categoryRow(const CategoryRecord& category, bool unlock
     return {.icon = "images/core/icons/lock_gold.png",
             .tag_line = std::move(priceLine),
             .sub_tag = fmt::format("{} phrases", category.num_phrases)};
+}
+
+/// The star as a row's icon. Its picture is white, like the panel, so it is tinted.
+inline Ref<Object> starIcon(App& app) {
+    auto star = app.display.newImageRect("images/icons/star_light.png", 36, 36);
+    star->fill = cl_chrome;
+    return star;
 }
 
 } // namespace glyph::shop
