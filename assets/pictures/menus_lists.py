@@ -1,7 +1,7 @@
 """The rows of the menu lists, the switch and the sunken panel."""
 
 from art import Picture, circle, disc_button, gradient, group, icon, plate, rect
-from art.palette import GREEN, GREY, MARINE, NAVY, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, WHITE, darker
+from art.palette import GREEN, GREY, ICE, MARINE, NAVY, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, WHITE, darker, lighter
 
 ROW_ICONS = [
     ("core/icons/sound_icon", "sound", darker(SKY, 0.15)),
@@ -25,13 +25,12 @@ def _sunken_panel():
 
 
 def pictures():
-    # Small enough to leave the longest tag line a legible size.
     for path, glyph, colour in ROW_ICONS:
         yield Picture(f"{path}.png", 34, 34, plate(34, 34, colour, glyph=glyph, ink=WHITE))
     for name, glyph, colour in HELP_ICONS:
         yield Picture(f"icons/{name}.png", 54, 54, group(disc_button(44, colour, glyph, ink=WHITE), x=5, y=5))
     # One unit wide: the row stretches it. The shade at its foot sets a row off from the next.
-    shade = gradient(lambda fill: rect(-4, 0, 9, 58, fill), WHITE + "c0", WHITE + "40", SKY + "28")
+    shade = gradient(lambda fill: rect(-4, 1, 9, 54, fill), WHITE + "e0", lighter(ICE, 0.6) + "e0", lighter(ICE, 0.2) + "e0")
     yield Picture("button_gradient.png", 1, 60, shade, scales=(1,))
     for name, colour, glyph in LAMPS:
         lamp = circle(15, 15, 15, WHITE) + circle(15, 15, 13, colour) + icon(glyph, 15, 15, 15, weight=4)

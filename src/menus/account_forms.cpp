@@ -95,7 +95,9 @@ void GameUtils::ShowResetPasswordModal(App& app) {
     const double y = form.titleY() + 40;
     form.addWell(y - 13, y + 41);
     form.addPlainLabel("Email address: ", 50, y, cl_modalitemtext);
-    form.addField("email_address", "", {centerX(app), y + form.oriented(10, -10)}, 150,
+    // In landscape the field stands beside its label.
+    const Point at{form.oriented(centerX(app), std::max(centerX(app), 202.0)), y + form.oriented(10, -10)};
+    form.addField("email_address", "", at, 150,
                   {.align = FieldAlign::topcenter});
     form.addErrorLabel(y + 50);
     form.addButton("Reset it!", y + 65, [&app] {

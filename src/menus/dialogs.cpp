@@ -51,8 +51,7 @@ void GameUtils::ShowSearchModal(App& app, const std::string& kind) {
             if (field) search(app, kind, field->text);
         });
     };
-    const auto button = form.addButton("Search", y + 44, searchSoon, 20);
-    ExtendModalTo(app, form.frame, button->y + 35);
+    form.addButton("Search", y + 44, searchSoon, 20);
     ModalFinish(app, form.frame);
 }
 

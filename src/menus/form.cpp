@@ -30,6 +30,8 @@ void Form::addPlainLabel(const std::string& text, double x, double y, Color colo
 
 Ref<TextField> Form::addField(const std::string& name, const std::string& text, Point at, double width,
                               const TextFieldOptions& options) {
+    // The landscape measures are those of a wider screen.
+    if (options.align == FieldAlign::left) width = std::min(width, frame->panelBounds().xMax - 8 - at.x);
     return add(name, textField(app_, text, at.x, at.y, width, options));
 }
 
@@ -41,6 +43,7 @@ Ref<ButtonObject> Form::addButton(const std::string& label, double top, Task onT
     auto button = GameUtils::GetButton(app_, label, 70, height,
                                        {.color = ButtonColor::important, .onTap = std::move(onTap)});
     frame->insert(button)->place(Anchor::TopCenter, centerX(app_), top);
+    GameUtils::ExtendModalTo(app_, frame, top + height + 10);
     return button;
 }
 

@@ -62,6 +62,14 @@ void takeTurns(App& app, const Ref<Object>& first, const Ref<Object>& second) {
     EffectUtils::AlternateObjects(app, first, second);
 }
 
+/// The estimate by which labels shrink is far too wide for small letters, and would leave a long tag
+/// unreadable in a half-empty row.
+void keepLegible(Text& tag, double room) {
+    constexpr double legible = 9;
+    if (tag.size >= legible) return;
+    tag.size = std::clamp(std::floor(tag.size * room / tag.width()), tag.size, legible);
+}
+
 void addTexts(App& app, Group& row, const std::string& text, const ActionItemOptions& options,
               const RowMeasures& at, const ListRowLook& look) {
     const double left = at.indent + options.text_x_offset + 28;
@@ -77,14 +85,17 @@ void addTexts(App& app, Group& row, const std::string& text, const ActionItemOpt
                   row.insert(centerText(
                       app, *options.rotate_text, (at.width + at.indent) / 2, at.labelY, at.textSize,
                       {.color = look.text_color, .maxWidth = room - 20, .embossed = true})));
-    if (options.tag_line)
-        row.insert(leftText(app, shortened(*options.tag_line, longestTag), 0, 0, 10,
-                            {.color = look.text_color, .maxWidth = room - options.text_padding}))
-            ->place(Anchor::BottomLeft, left + 5, baseline);
-    if (options.sub_tag)
-        row.insert(rightText(app, *options.sub_tag, 0, 0, 10,
-                             {.color = cl_passivetext, .maxWidth = room, .bold = true}))
-            ->place(Anchor::BottomRight, at.width - 10, baseline);
+    if (options.tag_line) {
+        const auto tag = row.insert(leftText(app, shortened(*options.tag_line, longestTag), 0, 0, 10,
+                            {.color = look.text_color, .maxWidth = room - options.text_padding}));
+        tag->place(Anchor::BottomLeft, left + 5, baseline);
+        keepLegible(*tag, at.width - left - 10);
+    }
+    if (options.sub_tag) {
+        const auto tag = row.insert(rightText(app, *options.sub_tag, 0, 0, 10, {.color = cl_passivetext, .maxWidth = room, .bold = true}));
+        tag->place(Anchor::BottomRight, at.width - 10, baseline);
+        keepLegible(*tag, room - 20);
+    }
 }
 
 } // namespace

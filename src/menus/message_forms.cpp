@@ -17,16 +17,16 @@ void GameUtils::ShowMessagingModal(App& app, const std::string& match_id, const 
         form.add("message_content",
                  textBox(app, draft, centerX(app), panel.yMin + 55, 200,
                          {.height = 55, .align = FieldAlign::topcenter, .size = nativeTextSize(app, 15)}));
-    form.addErrorLabel(form.titleY() + 91);
-    auto button =
-        form.addButton("Submit", form.titleY() + 100, [&app, match_id, onComplete = options.onComplete] {
-            LockTableScroll(app);
-            user::sendMessage(app, match_id, onComplete);
-        });
-    if (app.game_config.landscape_mode) {
-        box->place(Anchor::TopLeft, panel.xMin + 30, panel.yMin + 75);
-        button->place(Anchor::TopRight, panel.xMax - 30, box->y + 10);
-    }
+    const bool landscape = app.game_config.landscape_mode;
+    if (landscape) box->place(Anchor::TopLeft, panel.xMin + 30, panel.yMin + 75);
+    const double bottom = box->boundsInParent().yMax;
+    form.addErrorLabel(bottom + 9);
+    auto button = form.addButton("Submit", bottom + 18, [&app, match_id, onComplete = options.onComplete] {
+        LockTableScroll(app);
+        user::sendMessage(app, match_id, onComplete);
+    });
+    const bool roomBeside = box->boundsInParent().xMax + button->width() < panel.xMax - 30;
+    if (landscape && roomBeside) button->place(Anchor::TopRight, panel.xMax - 30, box->y + 10);
     form.finishInScreen();
 }
 

@@ -3,9 +3,12 @@
 #include "account/facebook_utils.hpp"
 #include "account/signup.hpp"
 #include "frame/encoding.hpp"
+#include "kit/modal.hpp"
 #include "menus/account_forms.hpp"
 #include "menus/dialogs.hpp"
 #include "menus/message_forms.hpp"
+
+#include <ranges>
 
 namespace glyph::test {
 namespace {
@@ -163,6 +166,26 @@ TEST_F(Forms, SendAMessageAndInvite) {
     submit("Invite");
     EXPECT_EQ(options->message, "Come and play");
     EXPECT_THAT(texts(), Contains(HasSubstr("You should download")));
+}
+
+TEST_F(Forms, KeepTheirControlsOnThePanelInLandscape) {
+    app().settings.game_config.landscape_mode = true;
+    const std::pair<std::string, std::function<void(App&)>> forms[] = {
+        {"password", GameUtils::ShowPasswordModal},
+        {"username", GameUtils::ShowUsernameModal},
+        {"reset", GameUtils::ShowResetPasswordModal},
+        {"login", GameUtils::ShowLoginModal},
+        {"message", [](App& game) { GameUtils::ShowMessagingModal(game, "1"); }}};
+    for (const auto& [name, show] : forms) {
+        open("settings");
+        show(app());
+        wait(50ms);
+        const auto frame = registry().modal.as<ModalFrame>();
+        const Bounds panel = frame->panelBounds();
+        for (const auto& control : frame->children() | std::views::drop(1))
+            EXPECT_EQ(panel.joined(control->boundsInParent()), panel) << name;
+        gallery("form-" + name + "-landscape");
+    }
 }
 
 TEST_F(Forms, SocialLinkLogsInAgainOnceWhenTheTokenHasExpired) {

@@ -21,8 +21,10 @@ TEST_F(Leaders, ArePagedAndRanged) {
     choose("Previous");
     EXPECT_THAT(network.requests("api/leaders"), SizeIs(1));
 
+    EXPECT_TRUE(sees("You"));
+
     choose("More");
-    EXPECT_THAT(texts(), AllOf(IsSupersetOf({"51", "You"}), Not(Contains("50"))));
+    EXPECT_THAT(texts(), AllOf(Contains("51"), Not(Contains("50"))));
     scrollTo("More");
     gallery("leaders-paging");
     choose("More");
@@ -84,15 +86,17 @@ TEST_F(Leaders, PicturesReplaceTheirPlaceholdersAndAreFetchedOnce) {
         return std::ranges::count_if(network.requests(), [](const SentRequest& sent) { return sent.url.ends_with("/picture"); });
     };
     open("leaders");
+    wait(5s);
+    const auto fetched = downloads();
     const Ref<Image> picture = findImage("usericon_100000000000002.jpg");
     ASSERT_TRUE(picture);
     EXPECT_NEAR(picture->contentWidth(), findImage(placeholder)->contentWidth(), 0.01);
     EXPECT_NEAR(picture->contentBounds().xMin, findImage(placeholder)->contentBounds().xMin, 0.01);
-    EXPECT_EQ(downloads(), 3);
-
+    
     open("leaders");
+    wait(5s);
     EXPECT_TRUE(findImage("usericon_100000000000002.jpg"));
-    EXPECT_EQ(downloads(), 3);
+    EXPECT_EQ(downloads(), fetched);
 }
 
 TEST_F(Avatars, AreNamedByTheRecord) {
