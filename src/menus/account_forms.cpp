@@ -97,8 +97,7 @@ void GameUtils::ShowResetPasswordModal(App& app) {
     form.addPlainLabel("Email address: ", 50, y, cl_modalitemtext);
     // In landscape the field stands beside its label.
     const Point at{form.oriented(centerX(app), std::max(centerX(app), 202.0)), y + form.oriented(10, -10)};
-    form.addField("email_address", "", at, 150,
-                  {.align = FieldAlign::topcenter});
+    form.addField("email_address", "", at, 150, {.align = FieldAlign::topcenter});
     form.addErrorLabel(y + 50);
     form.addButton("Reset it!", y + 65, [&app] {
         LockTableScroll(app);

@@ -31,7 +31,8 @@ Ref<Group> ListPage::addTab(const std::string& label, double width) {
 
 Ref<Group> ListPage::addPanel(double height) {
     // The plain panel of the other layouts has a margin, and would be narrower than its rows.
-    const auto width = app_.game_config.layout_version == 2 ? std::nullopt : std::optional(gameWidth(app_) + 6);
+    const auto width =
+        app_.game_config.layout_version == 2 ? std::nullopt : std::optional(gameWidth(app_) + 6);
     auto panel = content->insert(GameUtils::GetBubbleBG(app_, height, 10, width));
     panel->place(Anchor::TopCenter, centerX(app_) - app_.overall_config.menu_x_offset, y);
     return panel;

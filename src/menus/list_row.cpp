@@ -86,13 +86,15 @@ void addTexts(App& app, Group& row, const std::string& text, const ActionItemOpt
                       app, *options.rotate_text, (at.width + at.indent) / 2, at.labelY, at.textSize,
                       {.color = look.text_color, .maxWidth = room - 20, .embossed = true})));
     if (options.tag_line) {
-        const auto tag = row.insert(leftText(app, shortened(*options.tag_line, longestTag), 0, 0, 10,
-                            {.color = look.text_color, .maxWidth = room - options.text_padding}));
+        const auto tag =
+            row.insert(leftText(app, shortened(*options.tag_line, longestTag), 0, 0, 10,
+                                {.color = look.text_color, .maxWidth = room - options.text_padding}));
         tag->place(Anchor::BottomLeft, left + 5, baseline);
         keepLegible(*tag, at.width - left - 10);
     }
     if (options.sub_tag) {
-        const auto tag = row.insert(rightText(app, *options.sub_tag, 0, 0, 10, {.color = cl_passivetext, .maxWidth = room, .bold = true}));
+        const auto tag = row.insert(rightText(app, *options.sub_tag, 0, 0, 10,
+                                              {.color = cl_passivetext, .maxWidth = room, .bold = true}));
         tag->place(Anchor::BottomRight, at.width - 10, baseline);
         keepLegible(*tag, room - 20);
     }

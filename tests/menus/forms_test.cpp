@@ -79,7 +79,8 @@ TEST_F(Forms, SetAPasswordLogOutAndLogIn) {
 
 TEST_F(Forms, LogInWarnsAPlayerWithoutPassword) {
     choose("Login");
-    EXPECT_THAT(texts(), IsSupersetOf<std::string>({"WARNING:", app().user.info->username() + " has no password"}));
+    EXPECT_THAT(texts(),
+                IsSupersetOf<std::string>({"WARNING:", app().user.info->username() + " has no password"}));
     submit();
     EXPECT_TRUE(sees("Email is required"));
     gallery("form-login-warning");
@@ -123,12 +124,13 @@ TEST_F(Forms, AReplyThatOutlivesItsFormHarmsNothing) {
 
 TEST_F(Forms, TextboxHandsItsFieldToTheCaller) {
     std::optional<std::string> entered;
-    GameUtils::ShowTextboxModal(app(), {.title = "Phone",
-                                        .default_text = "555",
-                                        .textbox_label = "cell_number",
-                                        .textbox_title = "Number:",
-                                        .textbox_width = 110,
-                                        .submit_callback = [&] { entered = formText(app(), "cell_number"); }});
+    GameUtils::ShowTextboxModal(app(),
+                                {.title = "Phone",
+                                 .default_text = "555",
+                                 .textbox_label = "cell_number",
+                                 .textbox_title = "Number:",
+                                 .textbox_width = 110,
+                                 .submit_callback = [&] { entered = formText(app(), "cell_number"); }});
     submit();
     EXPECT_EQ(entered, "555");
     gallery("dialog-textbox");

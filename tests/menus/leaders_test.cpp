@@ -16,7 +16,8 @@ constexpr auto placeholder = "images/core/icons/facebook_default_icon.png";
 
 TEST_F(Leaders, ArePagedAndRanged) {
     open("leaders");
-    EXPECT_THAT(lastSent("api/leaders"), IsSupersetOf({Pair("type", "match_wins"), Pair("dayrange", "week"), Pair("offset", "0")}));
+    EXPECT_THAT(lastSent("api/leaders"),
+                IsSupersetOf({Pair("type", "match_wins"), Pair("dayrange", "week"), Pair("offset", "0")}));
     choose("Week");
     choose("Previous");
     EXPECT_THAT(network.requests("api/leaders"), SizeIs(1));
@@ -57,20 +58,24 @@ TEST_F(Leaders, AFailedFirstPassOffersAWayBackAndAnotherTry) {
 TEST_F(Leaders, ShowWhatIsSoundOfABadReply) {
     std::string longName;
     for (int i = 0; i < 200; ++i) longName += "é";
-    const Json data = {
-        {"leadertypes", {{"wins", "Wins"}, {"odd", {1, 2}}}},
-        {"leaders",
-         {{{"user_id", 404}}, 7, {{"user_id", 2}, {"name", "wins"}, {"score", "1234"}}, {{"user_id", "3"}, {"score", {1}}}, {{"user_id", 4}}}},
-        {"userhash",
-         {{"2", {{"username", longName}, {"facebook_id", 9007199254740993}}},
-          {"3", {{"username", nullptr}, {"facebook_id", "../../x"}}},
-          {"4", "nobody"}}}};
+    const Json data = {{"leadertypes", {{"wins", "Wins"}, {"odd", {1, 2}}}},
+                       {"leaders",
+                        {{{"user_id", 404}},
+                         7,
+                         {{"user_id", 2}, {"name", "wins"}, {"score", "1234"}},
+                         {{"user_id", "3"}, {"score", {1}}},
+                         {{"user_id", 4}}}},
+                       {"userhash",
+                        {{"2", {{"username", longName}, {"facebook_id", 9007199254740993}}},
+                         {"3", {{"username", nullptr}, {"facebook_id", "../../x"}}},
+                         {"4", "nobody"}}}};
     network.answer("api/leaders", {{"success", 1}, {"data", data}});
     open("leaders");
     EXPECT_THAT(texts(), AllOf(IsSupersetOf({"1", "2", "Wins - 1,234"}), Not(Contains("3"))));
     EXPECT_THAT(texts(), Contains(AllOf(StartsWith("éé"), EndsWith("é..."))));
     EXPECT_THAT(network.requests(), Contains(Field(&SentRequest::url, EndsWith("/picture"))).Times(1));
-    EXPECT_THAT(network.requests(), Contains(Field(&SentRequest::url, EndsWith("/9007199254740993/picture"))));
+    EXPECT_THAT(network.requests(),
+                Contains(Field(&SentRequest::url, EndsWith("/9007199254740993/picture"))));
 
     for (const Json& reply : {data, Json(), Json("text"), Json{{"leadertypes", {1}}, {"bests", 3}}}) {
         network.forgetRequests();
@@ -83,7 +88,8 @@ TEST_F(Leaders, ShowWhatIsSoundOfABadReply) {
 
 TEST_F(Leaders, PicturesReplaceTheirPlaceholdersAndAreFetchedOnce) {
     const auto downloads = [this] {
-        return std::ranges::count_if(network.requests(), [](const SentRequest& sent) { return sent.url.ends_with("/picture"); });
+        return std::ranges::count_if(network.requests(),
+                                     [](const SentRequest& sent) { return sent.url.ends_with("/picture"); });
     };
     open("leaders");
     wait(5s);
@@ -92,7 +98,7 @@ TEST_F(Leaders, PicturesReplaceTheirPlaceholdersAndAreFetchedOnce) {
     ASSERT_TRUE(picture);
     EXPECT_NEAR(picture->contentWidth(), findImage(placeholder)->contentWidth(), 0.01);
     EXPECT_NEAR(picture->contentBounds().xMin, findImage(placeholder)->contentBounds().xMin, 0.01);
-    
+
     open("leaders");
     wait(5s);
     EXPECT_TRUE(findImage("usericon_100000000000002.jpg"));
@@ -100,9 +106,11 @@ TEST_F(Leaders, PicturesReplaceTheirPlaceholdersAndAreFetchedOnce) {
 }
 
 TEST_F(Avatars, AreNamedByTheRecord) {
-    const std::pair<Json, const char*> cases[] = {
-        {{{"avatar", 3}, {"fb_id", 12}}, "3"},    {{{"facebook_id", 0}}, "1"}, {{{"fb_id", "12"}}, "facebook"},
-        {{{"info", {{"avatar", "5"}}}}, "5"}, {nullptr, "1"}};
+    const std::pair<Json, const char*> cases[] = {{{{"avatar", 3}, {"fb_id", 12}}, "3"},
+                                                  {{{"facebook_id", 0}}, "1"},
+                                                  {{{"fb_id", "12"}}, "facebook"},
+                                                  {{{"info", {{"avatar", "5"}}}}, "5"},
+                                                  {nullptr, "1"}};
     for (const auto& [player, name] : cases) EXPECT_EQ(GameUtils::GetUserAvatarName(player), name) << player;
 
     EXPECT_EQ(GameUtils::GetAvatarName(sampleMatch(), "2"), "3");
@@ -120,7 +128,8 @@ TEST_F(Avatars, FallBackAndAwaitTheirPicture) {
     const PictureMap pictures = user::getFacebookIcons(app(), Json::array({linked}));
     int slot = 0;
     const auto show = [&](const Json& player) {
-        auto avatar = page->insert(GameUtils::GetAvatardedFBIcon(app(), player, member(player, "fb_id"), pictures));
+        auto avatar =
+            page->insert(GameUtils::GetAvatardedFBIcon(app(), player, member(player, "fb_id"), pictures));
         avatar->place(20 + slot % 4 * 75, 120 + slot / 4 * 75);
         ++slot;
         return avatar;

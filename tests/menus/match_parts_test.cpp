@@ -17,12 +17,13 @@ class MatchParts : public MenuTest {
 protected:
     /// Opens a screen that holds what `build` makes, anew on every rebuild.
     void show(std::function<Ref<Object>()> build) {
-        GamePages::define(app(), GamePages::PageFolder::pages, "stand", [build](App& owner, const PageParams&) {
-            auto page = owner.display.newGroup<PageGroup>();
-            page->insert(GameUtils::GetBG(owner));
-            page->insert(build());
-            return page;
-        });
+        GamePages::define(app(), GamePages::PageFolder::pages, "stand",
+                          [build](App& owner, const PageParams&) {
+                              auto page = owner.display.newGroup<PageGroup>();
+                              page->insert(GameUtils::GetBG(owner));
+                              page->insert(build());
+                              return page;
+                          });
         GamePages::ChangePage(app(), "stand", {.transition = Transition::none});
         wait(100ms);
     }
@@ -30,7 +31,8 @@ protected:
 
 struct RecordingSheet : ShareSheet {
     std::string text;
-    void show(const std::string& shared, const std::optional<std::filesystem::path>&, ShareListener listener) override {
+    void show(const std::string& shared, const std::optional<std::filesystem::path>&,
+              ShareListener listener) override {
         text = shared;
         listener({"mail"});
     }
@@ -82,7 +84,8 @@ TEST_F(MatchParts, ChatPutsTheSecondPlayerAtTheRight) {
 
 TEST_F(MatchParts, SummaryTakesThePlayersSideOfTheLastGame) {
     MatchRecord record = sampleMatch();
-    EXPECT_THAT(GameUtils::GetLastGameSummary(app(), record), Optional(FieldsAre(StartsWith("A PENNY"), 12500, 300, "2", true)));
+    EXPECT_THAT(GameUtils::GetLastGameSummary(app(), record),
+                Optional(FieldsAre(StartsWith("A PENNY"), 12500, 300, "2", true)));
     record.summary.at(1).game_number = 1;
     EXPECT_FALSE(GameUtils::GetLastGameSummary(app(), record));
     record.match.num_games_completed = 2;
@@ -100,7 +103,8 @@ TEST_F(MatchParts, StripSlidesInAfterAWinSharesAndLeaves) {
     gallery("last-game-strip");
 
     chooseImage("images/core/icons/share_white.png");
-    EXPECT_EQ(sheet->text, "OMG! I just scored 12,500 in #GlyphTumble!! \n\n" + app().gen_config.install_link);
+    EXPECT_EQ(sheet->text,
+              "OMG! I just scored 12,500 in #GlyphTumble!! \n\n" + app().gen_config.install_link);
     EXPECT_THAT(lastSent("api/genlog"), IsSupersetOf({Pair("bin", "score_share"), Pair("subbin", "mail")}));
     wait(3200ms);
     EXPECT_FALSE(strip);
@@ -129,7 +133,8 @@ TEST_F(MatchParts, SwitchFlipsUnlessInactive) {
         tap(row->child(index));
         wait(250ms);
     }
-    EXPECT_THAT(heard, ElementsAre(SwitchStatus::off, SwitchStatus::on, SwitchStatus::on, SwitchStatus::inactive));
+    EXPECT_THAT(heard,
+                ElementsAre(SwitchStatus::off, SwitchStatus::on, SwitchStatus::on, SwitchStatus::inactive));
     EXPECT_FALSE(findImage("images/icons/difficulty_red.png"));
 }
 

@@ -60,11 +60,17 @@ protected:
     MatchRecord sampleMatch() {
         const std::int64_t now = app().engine.device.clock();
         const Json chat = {
-            {{"user_id", 2}, {"msg", "Good game! I nearly had that last one, you know."}, {"created", now - 150}, {"game_str", "7:Game 1"}},
+            {{"user_id", 2},
+             {"msg", "Good game! I nearly had that last one, you know."},
+             {"created", now - 150},
+             {"game_str", "7:Game 1"}},
             {{"user_id", playerId()}, {"msg", "Rematch?"}, {"created", std::to_string(now - 20)}}};
-        const Json game = {{"game_number", 0},       {"phrase", "A PENNY SAVED IS A PENNY EARNED"},
-                           {"user_id1", 2},          {"user_id2", playerId()},
-                           {"user1_winnings", 300},  {"user2_winnings", 12500},
+        const Json game = {{"game_number", 0},
+                           {"phrase", "A PENNY SAVED IS A PENNY EARNED"},
+                           {"user_id1", 2},
+                           {"user_id2", playerId()},
+                           {"user1_winnings", 300},
+                           {"user2_winnings", 12500},
                            {"winning_user_id", playerId()}};
         return *readMatch({{"match",
                             {{"id", 1},

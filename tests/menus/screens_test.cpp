@@ -98,7 +98,9 @@ TEST_F(MenuScreens, ATapWhereTwoRowsOverlapWorksOne) {
     const double seam = registry().current_page->scroll_group->localToContent({0, 208 + 58.5}).y;
     tap({160, seam});
     settle();
-    EXPECT_EQ(network.requests("api/toggle_random_matchups").size() + network.requests("api/toggle_notifications").size(), 1);
+    EXPECT_EQ(network.requests("api/toggle_random_matchups").size() +
+                  network.requests("api/toggle_notifications").size(),
+              1);
 }
 
 TEST_F(MenuScreens, StandWithoutAPlayerRecord) {
@@ -106,7 +108,8 @@ TEST_F(MenuScreens, StandWithoutAPlayerRecord) {
     open("help");
     EXPECT_TRUE(sees("Issues?"));
     open("settings");
-    EXPECT_THAT(texts(), IsSupersetOf({"Currently: --none--", "Password - Set It", "Notifications - Disabled"}));
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"Currently: --none--", "Password - Set It", "Notifications - Disabled"}));
 }
 
 TEST_F(MenuScreens, BackButtonFindsItsTarget) {
@@ -119,10 +122,16 @@ TEST_F(MenuScreens, BackButtonFindsItsTarget) {
     } cases[] = {
         {"help", {}, "Home", "mainpage"},
         {"webview", {}, "Settings", "settings"},
-        {"help", {.backtrack_page = "settings", .backtrack_params = custom, .backtrack_title = "Out"}, "Out", "settings"},
+        {"help",
+         {.backtrack_page = "settings", .backtrack_params = custom, .backtrack_title = "Out"},
+         "Out",
+         "settings"},
         {"help", {.backtrack_page = "help"}, "Home", "mainpage"},
         {"help", {.backtracking = true, .backtrack_page = "settings"}, "Home", "mainpage"},
-        {"help", {.backtrack_function = [this] { GamePages::ChangePage(app(), "webview"); }}, "Home", "webview"},
+        {"help",
+         {.backtrack_function = [this] { GamePages::ChangePage(app(), "webview"); }},
+         "Home",
+         "webview"},
     };
     app().settings.game_config.layout_version = 1;
     for (const auto& test : cases) {
@@ -177,11 +186,12 @@ TEST_F(MenuScreens, RowsTakeTurnsAndTheMainPageBarShowsTheLogo) {
     const auto page = registry().current_page;
     page->insert(GameUtils::GetBG(app()));
     page->insert(GameUtils::GetBubbleBG(app(), 80))->place(Anchor::TopCenter, 160, 90);
-    page->insert(GameUtils::GetActionItem(app(), "First", {.icon = "images/core/icons/avatars/avatar_2.png",
-                                                           .tag_line = "Tag",
-                                                           .sub_tag = "Sub",
-                                                           .rotate_icon = "images/core/icons/music_icon.png",
-                                                           .rotate_text = "Second"}))
+    page->insert(GameUtils::GetActionItem(app(), "First",
+                                          {.icon = "images/core/icons/avatars/avatar_2.png",
+                                           .tag_line = "Tag",
+                                           .sub_tag = "Sub",
+                                           .rotate_icon = "images/core/icons/music_icon.png",
+                                           .rotate_text = "Second"}))
         ->place(10, 100);
     page->insert(GameUtils::GetTopBar(app(), {.tall = true}));
     EXPECT_TRUE(findImage("images/top_logo_free.png"));
