@@ -20,6 +20,7 @@ constexpr InstalledFont installedFonts[] = {
     {"Helvetica", "Roboto-Regular.ttf"},
     {"Helvetica-Bold", "Roboto-Bold.ttf"},
     {"Helvetica-Oblique", "Roboto-Italic.ttf"},
+    {"ArialRoundedMTBold", "Roboto-Bold.ttf"},
     {"Share-Bold", "Roboto-Bold.ttf"},
     {"Superclarendon-Light", "RobotoSlab-Regular.otf"},
     {"SuperclarendonLt", "RobotoSlab-Regular.otf"},
