@@ -2,6 +2,7 @@
 
 #include "frame/format.hpp"
 #include "frame/tables.hpp"
+#include "game/wheel_level.hpp"
 #include "kit/buttons.hpp"
 #include "saga/exit_confirm.hpp"
 #include "saga/level_modal.hpp"
@@ -12,12 +13,6 @@ namespace glyph {
 namespace {
 
 constexpr double dialogHeight = 460;
-
-Timer levelClock(const App& app) {
-    const auto& timers = app.globalRegistry.page_timers;
-    const auto found = timers.find("gameCountdown");
-    return found == timers.end() ? Timer() : found->second;
-}
 
 std::string limitText(const App& app) {
     const auto limits = saga::currentScenario(app).phrase_constraints;

@@ -11,6 +11,7 @@
 #include "game/screens/play.hpp"
 #include "game/screens/side_screens.hpp"
 #include "game/screens/splash.hpp"
+#include "game/wheel_actions.hpp"
 #include "menus/list_row.hpp"
 #include "saga/progress.hpp"
 
@@ -30,6 +31,7 @@ void install(App& app) {
     app.ops->GetLevelScenario = levelScenario;
     app.ops->GetGameTarget = gameTarget;
     app.ops->GameOutcome = [](App& running, const OutcomeOptions&) { finishLevel(running); };
+    app.ops->gameTurnResult = user::wheelTurnResult;
     app.ops->GetStars = saga::starsFor;
     app.ops->GetLivesGroup = livesCorner;
     app.ops->GetActionItem = [](App& running, const std::string& label, const ActionItemOptions& options) {

@@ -16,6 +16,13 @@
 namespace glyph::saga {
 namespace {
 
+Ref<Group> listRow(App& app, const std::string& label, const ActionItemOptions& options) {
+    return buildListRow(app, label, options,
+                        {.text_size = 20, .text_color = cl_titlecolor, .font = app.game_config.title_font});
+}
+
+} // namespace
+
 void toggleWideSpinner(App& app, bool show, const IndicatorOptions&) {
     constexpr double barHeight = 45;
     kit::clearForIndicator(app, show, {});
@@ -35,13 +42,6 @@ void toggleWideSpinner(App& app, bool show, const IndicatorOptions&) {
     blocker->swallowInput();
     registry.activity_indicator = indicator;
 }
-
-Ref<Group> listRow(App& app, const std::string& label, const ActionItemOptions& options) {
-    return buildListRow(app, label, options,
-                        {.text_size = 20, .text_color = cl_titlecolor, .font = app.game_config.title_font});
-}
-
-} // namespace
 
 void install(App& app) {
     app.GameContent = {};

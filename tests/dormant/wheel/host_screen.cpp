@@ -1,0 +1,60 @@
+#include "host_screen.hpp"
+
+#include "dormant/wheel/action_panel.hpp"
+#include "dormant/wheel/guesses.hpp"
+#include "dormant/wheel/module.hpp"
+#include "dormant/wheel/phrase_board.hpp"
+#include "dormant/wheel/spin_result.hpp"
+#include "dormant/wheel/status_panel.hpp"
+#include "frame/pages.hpp"
+#include "saga/levels.hpp"
+
+namespace glyph::test {
+namespace {
+
+void startLevel(App& app, int level) {
+    const HostedPhrase& dealt = app.attached<HostedPhrase>();
+    auto& current = app.globalRegistry.current_game = std::make_shared<CurrentGame>();
+    current->scenario = dealt.scenario ? *dealt.scenario : GameUtils::GetLevelScenario(app, level).value();
+    game::gamedata(app) = {.phrase = {"17", dealt.phrase}, .category = {"Everyday sayings"}};
+    GameUtils::ScenarioLettersRevealed(app);
+    app.user.info->account["busts"] = 3;
+}
+
+void addPanels(App& app, const Ref<Group>& group) {
+    WheelTurn& turn = game::wheelTurn(app);
+    turn.phrase_board = group->insert(GameUtils::GetPhraseBoard(app));
+    turn.status_panel = group->insert(GameUtils::GetStatusPanel(app));
+    turn.status_panel->y = turn.phrase_board->set_height;
+    turn.tgt_progress = group->insert(getProgressBar(app, gameWidth(app), 5, 0, GameUtils::GetGameTarget(app).points + 1,
+                                                     {.fillColor = cl_chrome, .no_border = true}));
+    turn.tgt_progress->y = turn.status_panel->y - 5;
+}
+
+void beginOrResume(App& app, const Ref<Group>& group) {
+    auto message = GameUtils::HandleExistingGuessResult(app);
+    if (!message) message = GameUtils::HandleExistingSpinResult(app, group);
+    if (message) return game::wheelTurn(app).current_message->change(message->text, message->color);
+    game::showActionPanel(app, GameUtils::GetActionPanel(app));
+    group->insert(game::wheelTurn(app).action_panel);
+}
+
+Ref<PageGroup> playLevel(App& app, const PageParams& params) {
+    startLevel(app, params.level.value_or(1));
+    auto page = app.display.newGroup<PageGroup>();
+    page->insert(app.display.newScreenRect(Color::from255(8, 26, 69)));
+    page->play_group = page->insert(app.display.newGroup());
+    addPanels(app, page->play_group);
+    beginOrResume(app, page->play_group);
+    page->insert(GameUtils::GetSettingsCorner(app, page));
+    return page;
+}
+
+} // namespace
+
+void hostWheelGame(App& app, const std::string& screenName) {
+    wheel::install(app);
+    GamePages::define(app, GamePages::PageFolder::pages, screenName, playLevel);
+}
+
+} // namespace glyph::test
