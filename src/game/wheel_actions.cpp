@@ -98,7 +98,8 @@ void awardBonus(App& app) {
     }
     const WheelTurn& turn = game::wheelTurn(app);
     if (turn.tgt_progress) turn.tgt_progress->change(winnings.value_or(0));
-    if (turn.current_cash_val) scrollNumberTo(app, turn.current_cash_val, winnings.value_or(0), {.suffix = " pts"});
+    if (turn.current_cash_val)
+        scrollNumberTo(app, turn.current_cash_val, winnings.value_or(0), {.suffix = " pts"});
 }
 
 bool wheelTurnResult(App& app, int outcome) {

@@ -22,7 +22,8 @@ bool offersVowel(const App& app) {
 
 void blockSpin(App& app, const Ref<ActionPanel>& panel) {
     panel->spin_btn->disable();
-    const auto block = saga::pictureButton(app, "images/buttons/block", [&app] { ShowExitConfirmModal(app); });
+    const auto block =
+        saga::pictureButton(app, "images/buttons/block", [&app] { ShowExitConfirmModal(app); });
     panel->insert(scaleWidthTo(block, 40))->place(122, panel->spin_btn->y);
 }
 

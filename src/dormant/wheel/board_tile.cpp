@@ -10,7 +10,9 @@ void BoardTile::fade(const Ref<Object>& part, double to, Millis time) {
 
 void BoardTile::show(int sound_number, bool silent) {
     if (!silent)
-        playSound(app_, "sounds/fx/Spindrel_LetterAppear" + std::to_string(std::clamp(sound_number, 1, 7)) + ".mp3", 0.5);
+        playSound(app_,
+                  "sounds/fx/Spindrel_LetterAppear" + std::to_string(std::clamp(sound_number, 1, 7)) + ".mp3",
+                  0.5);
     hidden = activated = false;
     fade(face, 1, 250ms);
     fade(cover, 0, 250ms);

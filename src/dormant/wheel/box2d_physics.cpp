@@ -29,7 +29,8 @@ public:
         definition.type = options.type == BodyType::dynamic ? b2_dynamicBody : b2_kinematicBody;
         definition.position = positionOf(*object);
         b2PolygonShape box;
-        box.SetAsBox(toMetres(std::max(object->contentWidth(), 1.0) / 2), toMetres(std::max(object->contentHeight(), 1.0) / 2));
+        box.SetAsBox(toMetres(std::max(object->contentWidth(), 1.0) / 2),
+                     toMetres(std::max(object->contentHeight(), 1.0) / 2));
         b2FixtureDef fixture;
         fixture.shape = &box;
         fixture.density = float(options.density);

@@ -38,30 +38,35 @@ Ref<Key> makeKey(App& app, const std::string& letter, double xScale = keyScale.x
 
 void answerTouches(App& app, const Ref<Keyboard>& keyboard, const Ref<Key>& key, Task push) {
     const auto lift = [&app, key, rest = key->background->xScale](double by, Millis time) {
-        app.animations.to(key->background, {.time = time, .x = -10 * by, .y = -10 * by, .xScale = rest + 0.2 * by,
+        app.animations.to(key->background, {.time = time,
+                                            .x = -10 * by,
+                                            .y = -10 * by,
+                                            .xScale = rest + 0.2 * by,
                                             .yScale = keyScale.y + 0.2 * by});
     };
     key->attached<InputMarks>()._is_touchable = true;
-    key->onTouch([&app, keyboard, key, lift, push = unlessLocked(app, std::move(push))](const TouchEvent& event) {
-        const Phase phase = isBeingTouched(event) ? event.phase : Phase::cancelled;
-        const bool arrived = !(std::exchange(keyboard->last_touched, key) == key);
-        if (phase == Phase::ended || phase == Phase::cancelled) {
-            lift(0, 20ms);
-            app.display.setFocus({});
-            if (phase == Phase::ended) push();
-        } else if ((phase == Phase::began || arrived) && !app.globalRegistry.kill_guesses) {
-            lift(1, 10ms);
-            app.display.setFocus(key);
-            key->toFront();
-            playSound(app, "sounds/fx/spindrel_letterselect.wav");
-        }
-        return true;
-    });
+    key->onTouch(
+        [&app, keyboard, key, lift, push = unlessLocked(app, std::move(push))](const TouchEvent& event) {
+            const Phase phase = isBeingTouched(event) ? event.phase : Phase::cancelled;
+            const bool arrived = !(std::exchange(keyboard->last_touched, key) == key);
+            if (phase == Phase::ended || phase == Phase::cancelled) {
+                lift(0, 20ms);
+                app.display.setFocus({});
+                if (phase == Phase::ended) push();
+            } else if ((phase == Phase::began || arrived) && !app.globalRegistry.kill_guesses) {
+                lift(1, 10ms);
+                app.display.setFocus(key);
+                key->toFront();
+                playSound(app, "sounds/fx/spindrel_letterselect.wav");
+            }
+            return true;
+        });
 }
 
 std::vector<std::string> lettersOffered(const App& app, KeyboardMode mode) {
     std::vector<std::string> letters = GameUtils::GetLetters(mode == KeyboardMode::vowel);
-    if (mode == KeyboardMode::consonant && !GameUtils::HasFreebie(app, "vowel_points")) std::erase_if(letters, isVowel);
+    if (mode == KeyboardMode::consonant && !GameUtils::HasFreebie(app, "vowel_points"))
+        std::erase_if(letters, isVowel);
     return letters;
 }
 
@@ -83,7 +88,8 @@ Ref<Group> keyGrid(App& app, const Ref<Keyboard>& keyboard, KeyboardMode mode) {
         key->place(index % keysPerRow * keyStep.x, index / keysPerRow * keyStep.y);
         ++index;
         if (!in_table(letter, game::wheelTurn(app).letters_revealed)) {
-            answerTouches(app, keyboard, key, [&app, keyboard, mode, letter] { push(app, keyboard, mode, letter); });
+            answerTouches(app, keyboard, key,
+                          [&app, keyboard, mode, letter] { push(app, keyboard, mode, letter); });
             continue;
         }
         for (const Ref<Object>& part : key->children()) part->alpha = 0.5;
@@ -137,7 +143,9 @@ Ref<Keyboard> present(App& app, KeyboardMode mode, Anchor anchor, double belowSt
 }
 
 Task settling(App& app, const Ref<Keyboard>& keyboard, Task then = {}) {
-    return [&app, keyboard, then] { app.animations.to(keyboard, {.time = 30ms, .scale = 1, .onComplete = then}); };
+    return [&app, keyboard, then] {
+        app.animations.to(keyboard, {.time = 30ms, .scale = 1, .onComplete = then});
+    };
 }
 
 void whoosh(App& app) {
@@ -147,14 +155,16 @@ void whoosh(App& app) {
 } // namespace
 
 Point Keyboard::pivot() const {
-    return {restingBounds.xMin + anchorX * restingBounds.width(), restingBounds.yMin + anchorY * restingBounds.height()};
+    return {restingBounds.xMin + anchorX * restingBounds.width(),
+            restingBounds.yMin + anchorY * restingBounds.height()};
 }
 
 void openSolveKeyboard(App& app) {
     const auto keyboard = present(app, KeyboardMode::solve, Anchor::TopCenter, 0);
     whoosh(app);
     const Task showCursor = game::duringLevel(app, [&app] { highlightNextGuess(app); });
-    app.animations.to(keyboard, {.time = 200ms, .scale = 1.03, .onComplete = settling(app, keyboard, showCursor)});
+    app.animations.to(keyboard,
+                      {.time = 200ms, .scale = 1.03, .onComplete = settling(app, keyboard, showCursor)});
 }
 
 void openVowelKeyboard(App& app) {
@@ -181,7 +191,8 @@ Ref<wheel::Keyboard> GameUtils::GetKeyboard(App& app, wheel::KeyboardMode mode) 
     const bool solving = mode == KeyboardMode::solve;
     const Size size{gameWidth(app) - 50, solving ? 160.0 : mode == KeyboardMode::vowel ? 80.0 : 120.0};
     auto keyboard = app.display.newGroup<Keyboard>();
-    keyboard->insert(app.display.newRect(size.width / 2, size.height / 2, size.width, size.height))->isVisible = false;
+    keyboard->insert(app.display.newRect(size.width / 2, size.height / 2, size.width, size.height))
+        ->isVisible = false;
 
     const auto grid = keyboard->insert(keyGrid(app, keyboard, mode));
     grid->place((size.width - grid->width()) / 2 + 6, (size.height - grid->height()) / 2 + 10);
@@ -201,8 +212,9 @@ void GameUtils::killKeyboard(App& app) {
     const Ref<Group> keyboard = game::wheelTurn(app).keyboard;
     if (!keyboard) return;
     app.globalRegistry.kill_guesses = true;
-    app.animations.to(keyboard,
-                      {.time = 200ms, .delay = 100ms, .alpha = 0, .onComplete = [keyboard] { killGroup(keyboard); }});
+    app.animations.to(keyboard, {.time = 200ms, .delay = 100ms, .alpha = 0, .onComplete = [keyboard] {
+                                     killGroup(keyboard);
+                                 }});
 }
 
 } // namespace glyph

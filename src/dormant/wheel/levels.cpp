@@ -21,14 +21,26 @@ std::vector<Level> levels() {
     const std::set<std::string> headStart{"immortal", "revealed_chars"};
     return {
         {"standard", vowelsOnly, {}, {.vowels_min = 10}},
-        {"standard", headStart, {"R", "L", "S", "T", "N"},
-         {.chars_min = 20, .revealed_consonant_proportion_min = 0.5, .revealed_consonant_proportion_max = 0.8}},
-        {"spins", headStart, {"R", "L", "S", "T", "N", "E"},
-         {.chars_min = 20, .revealed_consonant_proportion_min = 0.5, .revealed_consonant_proportion_max = 0.7,
+        {"standard",
+         headStart,
+         {"R", "L", "S", "T", "N"},
+         {.chars_min = 20,
+          .revealed_consonant_proportion_min = 0.5,
+          .revealed_consonant_proportion_max = 0.8}},
+        {"spins",
+         headStart,
+         {"R", "L", "S", "T", "N", "E"},
+         {.chars_min = 20,
+          .revealed_consonant_proportion_min = 0.5,
+          .revealed_consonant_proportion_max = 0.7,
           .spins_max = 5}},
         {"timer", vowelsOnly, {}, {.vowels_min = 5, .time_max = 60}},
-        {"standard", headStart, {"E", "R", "L", "S", "T", "N", "E"},
-         {.chars_min = 10, .revealed_consonant_proportion_min = 0.5, .revealed_consonant_proportion_max = 0.7,
+        {"standard",
+         headStart,
+         {"E", "R", "L", "S", "T", "N", "E"},
+         {.chars_min = 10,
+          .revealed_consonant_proportion_min = 0.5,
+          .revealed_consonant_proportion_max = 0.7,
           .time_max = 20}},
         {"spins", headStart, {"R", "L", "S", "T", "N", "E"}, {.vowels_min = 5, .spins_max = 5}},
     };
@@ -39,7 +51,8 @@ void slideAway(App& app, const Ref<Group>& group) {
     // The level is over, so none of its controls may answer on their way out.
     group->insert(app.display.newScreenRect(cl_black.withAlpha(0)))->swallowInput();
     app.display.setFocus({});
-    app.animations.to(group, {.time = 300ms, .x = gameWidth(app) + 10, .onComplete = [group] { killGroup(group); }});
+    app.animations.to(group,
+                      {.time = 300ms, .x = gameWidth(app) + 10, .onComplete = [group] { killGroup(group); }});
 }
 
 } // namespace
@@ -81,10 +94,11 @@ void endLevel(App& app, const OutcomeOptions& outcome) {
     LevelConfirmOptions next{.post_play = true, .quit = outcome.quit};
     if (!outcome.quit) next.score = outcome.score;
     slideAway(app, screen->play_group);
-    saga::dropLevelBanner(app, screen, outcome.won, [&app, level = outcome.level, next](const saga::LevelBanner& banner) {
-        app.animations.to(banner.dim, {.time = 300ms, .alpha = 0});
-        GameUtils::ShowLevelConfirmModal(app, level, next);
-    });
+    saga::dropLevelBanner(app, screen, outcome.won,
+                          [&app, level = outcome.level, next](const saga::LevelBanner& banner) {
+                              app.animations.to(banner.dim, {.time = 300ms, .alpha = 0});
+                              GameUtils::ShowLevelConfirmModal(app, level, next);
+                          });
 }
 
 } // namespace glyph::wheel

@@ -62,7 +62,8 @@ void countDownToLife(App& app, const Ref<ModalFrame>& frame, const Ref<Group>& b
 void addLivesBox(App& app, const Ref<ModalFrame>& frame) {
     const auto box = frame->insert(app.display.newGroup());
     box->place(centerX(app), frame->panelBounds().center().y);
-    box->insert(app.display.newRoundedRect(0, 0, 180, 44, 8, cl_lightgoodthings))->setStroke(2, cl_dark_green);
+    box->insert(app.display.newRoundedRect(0, 0, 180, 44, 8, cl_lightgoodthings))
+        ->setStroke(2, cl_dark_green);
     box->insert(leftText(app, "Lives:", -76, 0, 15, boldText(app, cl_black)));
     box->insert(leftText(app, "0", -24, 0, 15, boldText(app, cl_black)));
     countDownToLife(app, frame, box);
@@ -99,7 +100,8 @@ void addBox(App& app, const Ref<ModalFrame>& frame, const std::string& text, dou
 }
 
 void addButton(App& app, const Ref<ModalFrame>& frame, const std::string& picture, double dx, Task action) {
-    const auto button = saga::pictureButton(app, picture, saga::closeThen(app, frame, saga::afterSlideOut, std::move(action)));
+    const auto button = saga::pictureButton(
+        app, picture, saga::closeThen(app, frame, saga::afterSlideOut, std::move(action)));
     button->place(centerX(app) + dx, buttonRow);
     if (hasNoLives(app)) button->alpha = 0;
     saga::addPoppingControl(frame, button);
@@ -109,7 +111,8 @@ void addButtons(App& app, const Ref<ModalFrame>& frame, int level, const LevelCo
     const auto play = [&app](int which) { return saga::goTo(app, "playlevel", {.level = which}); };
     if (!options.post_play) return addButton(app, frame, "images/buttons/play", 0, play(level));
     if (options.quit)
-        return addButton(app, frame, "images/buttons/rematch", 0, [&app, level] { GameUtils::ShowLevelConfirmModal(app, level); });
+        return addButton(app, frame, "images/buttons/rematch", 0,
+                         [&app, level] { GameUtils::ShowLevelConfirmModal(app, level); });
     addButton(app, frame, "images/buttons/rematch", -60, play(level));
     addButton(app, frame, "images/buttons/chat", 60, play(level + 1));
 }
@@ -120,8 +123,11 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     // No countdown would bring back lives whose time is past.
     if (hasNoLives(app) && app.user.info->recharge_ts <= os_time(app)) user::updateLifeInfo(app);
     const LevelRecord record = levelRecord(app, level);
-    const Task backToMainPage = [&app] { app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage")); };
-    const auto frame = saga::openLevelModal(app, titleFor(app, level, options), options.post_play ? backToMainPage : Task(), 460);
+    const Task backToMainPage = [&app] {
+        app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));
+    };
+    const auto frame = saga::openLevelModal(app, titleFor(app, level, options),
+                                            options.post_play ? backToMainPage : Task(), 460);
 
     if (hasNoLives(app)) addLivesBox(app, frame);
     if (options.quit) {
@@ -131,7 +137,8 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
         addStars(app, frame, record.stars);
     }
     addButtons(app, frame, level, options);
-    if (options.post_play && options.score) addBox(app, frame, "Score: " + number_format(*options.score), 270);
+    if (options.post_play && options.score)
+        addBox(app, frame, "Score: " + number_format(*options.score), 270);
     GameUtils::ModalActivate(app);
 }
 

@@ -35,7 +35,8 @@ std::vector<Row> rowsOf(const std::string& phrase) {
             if (!rows.back().empty()) rows.emplace_back();
             column = 0;
         }
-        for (int i = 0; i < count(word); ++i) rows.back().push_back({word[i], column++, placeInWord(i, count(word))});
+        for (int i = 0; i < count(word); ++i)
+            rows.back().push_back({word[i], column++, placeInWord(i, count(word))});
         ++column;
     }
     return rows;
@@ -50,8 +51,8 @@ Ref<BoardTile> makeTile(App& app, const Cell& cell) {
         return tile->insert(image);
     };
     addPicture("frame", 27);
-    tile->face = tile->insert(
-        centerText(app, cell.character, middle.x, middle.y + 1, 24, rounded(Color::from255(24, 67, 111), {}, true)));
+    tile->face = tile->insert(centerText(app, cell.character, middle.x, middle.y + 1, 24,
+                                         rounded(Color::from255(24, 67, 111), {}, true)));
     tile->cover = addPicture("cover", 27);
     tile->highlight = addPicture("active", 31);
     tile->highlight->alpha = 0;
@@ -59,7 +60,8 @@ Ref<BoardTile> makeTile(App& app, const Cell& cell) {
     tile->letter = cell.character;
     tile->hidden = isLetter(tile->letter) && !in_table(tile->letter, game::wheelTurn(app).letters_revealed);
     (tile->hidden ? Ref<Object>(tile->face) : tile->cover)->alpha = 0;
-    if (app.debug.debug_devmode) makeTapable(tile, [&app, tile] { tile->activate(300ms, app.random.between(1, 7)); });
+    if (app.debug.debug_devmode)
+        makeTapable(tile, [&app, tile] { tile->activate(300ms, app.random.between(1, 7)); });
     return tile;
 }
 
@@ -98,7 +100,8 @@ public:
         const auto base = addAcross(app_, board, "images/phrase_base.png", 0);
         base->alpha = 0.4;
         base->setHeight(foot / base->yScale);
-        for (int i = 0; i < row_count; ++i) insert(makeRow(app_, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep));
+        for (int i = 0; i < row_count; ++i)
+            insert(makeRow(app_, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep));
         addAcross(app_, board, "images/phrase_board_top_logo.png", 0);
         addAcross(app_, board, "images/action_bar.png", foot)->fill = cl_chrome_alt;
         addAcross(app_, board, "images/phrase_board_bottom.png", foot);

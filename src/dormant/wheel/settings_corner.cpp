@@ -47,7 +47,8 @@ Ref<SettingsPanel> discPanel(App& app) {
     disc->swallowInput();
     double degrees = 13.5; // from straight up, towards the left
     for (const auto& button :
-         {saga::soundSwitch(app, "images/icons/sound_icon"), saga::musicSwitch(app, "images/icons/music_icon"),
+         {saga::soundSwitch(app, "images/icons/sound_icon"),
+          saga::musicSwitch(app, "images/icons/music_icon"),
           saga::cornerButton(app, "images/icons/info_icon"),
           saga::cornerButton(app, "images/icons/login_icon", [&app] { leaveLevel(app); })}) {
         const double angle = degrees * std::numbers::pi / 180, reach = discRadius - 40;

@@ -18,7 +18,8 @@ void countSpin(App& app) {
     data.move_made = true;
     if (!GameUtils::HasGameSetup(app, "spins")) return;
     data.spins = std::max(data.spins.value_or(0) - 1, 0);
-    if (const auto& label = game::wheelTurn(app).spins_indicator) changeText(app, label, "Spins: " + number_format(*data.spins));
+    if (const auto& label = game::wheelTurn(app).spins_indicator)
+        changeText(app, label, "Spins: " + number_format(*data.spins));
 }
 
 /// An immortal player may arm a power-up without the coins for it, and pays what there is.
@@ -27,12 +28,15 @@ int takeCoins(App& app, int price) {
     const int coins = std::max(app.user.info->coins().value_or(0), 0);
     const int paid = std::min(price, coins);
     app.user.info->account["coins"] = coins - paid;
-    scrollNumberTo(app, game::wheelTurn(app).status_panel->coins_value, coins - paid, {.anchor = Anchor::CenterLeft});
+    scrollNumberTo(app, game::wheelTurn(app).status_panel->coins_value, coins - paid,
+                   {.anchor = Anchor::CenterLeft});
     return paid;
 }
 
 void payForPowerup(App& app, WheelMode mode) {
-    game::wheelTurn(app).wheel_group->insert(getSprite(app, "wheel_flame"))->place(Anchor::TopCenter, centerX(app), 115);
+    game::wheelTurn(app)
+        .wheel_group->insert(getSprite(app, "wheel_flame"))
+        ->place(Anchor::TopCenter, centerX(app), 115);
     playSound(app, "sounds/fx/Spindrel_PowerUp.wav", 0.4);
     GameState& progress = app.appstate.game_state;
     progress.coins_spent = progress.coins_spent.value_or(0) + takeCoins(app, app.game_config.powerup_price);

@@ -56,13 +56,14 @@ Ref<Text> addGoldText(App& app, const Ref<Group>& panel, const std::string& text
 void addSpins(App& app, const Ref<Group>& panel, int spins_max) {
     const int spins = playerNumber(app, "spins", spins_max);
     game::gamedata(app).spins = spins;
-    game::wheelTurn(app).spins_indicator = addGoldText(app, panel, "Spins: " + number_format(spins), textLeft, secondLine);
+    game::wheelTurn(app).spins_indicator =
+        addGoldText(app, panel, "Spins: " + number_format(spins), textLeft, secondLine);
 }
 
 void addCountdown(App& app, const Ref<Group>& panel, int seconds) {
     const auto caption = addGoldText(app, panel, "Time: ", textLeft, secondLine);
-    const auto clock =
-        addGoldText(app, panel, prettyTime(seconds, TimeFormat::stopwatch), textLeft + caption->width(), secondLine);
+    const auto clock = addGoldText(app, panel, prettyTime(seconds, TimeFormat::stopwatch),
+                                   textLeft + caption->width(), secondLine);
     const Task timeUp = game::duringLevel(app, [&app] { user::gameTurnResult(app, TurnOutcome::lost); });
     game::levelClock(app).cancel();
     app.globalRegistry.page_timers["gameCountdown"] = app.timers.repeat(1s, seconds, [=](int elapsed) {
@@ -75,8 +76,9 @@ void addLimits(App& app, const Ref<Group>& panel) {
     const auto limits = saga::currentScenario(app).phrase_constraints;
     const bool countsSpins = GameUtils::HasGameSetup(app, "spins");
     const bool timed = GameUtils::HasGameSetup(app, "timer") && limits.time_max > 0;
-    game::wheelTurn(app).busts_indicator = addGoldText(
-        app, panel, "Busts: " + number_format(playerNumber(app, "busts")), textLeft, countsSpins || timed ? 9 : 15);
+    game::wheelTurn(app).busts_indicator =
+        addGoldText(app, panel, "Busts: " + number_format(playerNumber(app, "busts")), textLeft,
+                    countsSpins || timed ? 9 : 15);
     if (countsSpins) addSpins(app, panel, limits.spins_max.value_or(0));
     if (timed) addCountdown(app, panel, *limits.time_max);
 }
@@ -98,8 +100,8 @@ Ref<StatusPanel> GameUtils::GetStatusPanel(App& app) {
     addGround(app, panel);
     addLimits(app, panel);
     panel->insert(scaleWidthTo(app.display.newImage("images/play_coin.png"), 17))->place(128, 15.5);
-    panel->coins_value =
-        panel->insert(leftText(app, number_format(playerNumber(app, "coins")), 142, 15.5, 15, rounded(cl_orange, 50)));
+    panel->coins_value = panel->insert(
+        leftText(app, number_format(playerNumber(app, "coins")), 142, 15.5, 15, rounded(cl_orange, 50)));
     turn.current_cash_val = panel->insert(rightText(app, number_format(user::getCurrentWinnings(app)),
                                                     gameWidth(app) - 20, 15.5, 15, rounded(cl_green, 100)));
     turn.current_message = panel->insert(messageLine(app));

@@ -13,7 +13,8 @@ struct FanTile {
     double scale, inset, drop;
 };
 /// From the outside in.
-constexpr FanTile fanSide[WheelStrip::fanReach] = {{0.5, 0, 30}, {0.63, 15, 20}, {0.72, 30, 13}, {0.85, 50, 5}};
+constexpr FanTile fanSide[WheelStrip::fanReach] = {
+    {0.5, 0, 30}, {0.63, 15, 20}, {0.72, 30, 13}, {0.85, 50, 5}};
 constexpr double fanWidth = 180;
 
 std::string pictureOf(WheelMode mode) {
@@ -138,7 +139,8 @@ void WheelStrip::endGlide() {
     const std::string value = wheel_values[get_tile()];
     if (app_.debug.debug_spins) {
         active = false;
-        if (mode != WheelMode::standard) GameUtils::ChangeWheel(app_, WheelMode::standard, currentPanel(app_));
+        if (mode != WheelMode::standard)
+            GameUtils::ChangeWheel(app_, WheelMode::standard, currentPanel(app_));
     } else {
         backspin = false;
     }

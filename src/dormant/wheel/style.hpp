@@ -7,11 +7,19 @@
 namespace glyph::wheel {
 
 inline LabelStyle bold(Color color, std::optional<double> maxWidth = std::nullopt, bool embossed = false) {
-    return {.color = color, .font = std::string(systemFont), .maxWidth = maxWidth, .bold = true, .embossed = embossed};
+    return {.color = color,
+            .font = std::string(systemFont),
+            .maxWidth = maxWidth,
+            .bold = true,
+            .embossed = embossed};
 }
 
 inline LabelStyle rounded(Color color, std::optional<double> maxWidth = std::nullopt, bool embossed = false) {
-    return {.color = color, .font = "ArialRoundedMTBold", .maxWidth = maxWidth, .bold = true, .embossed = embossed};
+    return {.color = color,
+            .font = "ArialRoundedMTBold",
+            .maxWidth = maxWidth,
+            .bold = true,
+            .embossed = embossed};
 }
 
 /// Adds a picture that is scaled to the screen's width and hangs from `top`.

@@ -16,7 +16,8 @@ std::vector<std::string> columnOf(WheelMode mode) {
     std::istringstream table(wedgeTable);
     const std::vector<std::string> cells(std::istream_iterator<std::string>(table), {});
     std::vector<std::string> column;
-    for (auto i = static_cast<std::size_t>(mode); i < cells.size(); i += modeCount) column.push_back(cells[i]);
+    for (auto i = static_cast<std::size_t>(mode); i < cells.size(); i += modeCount)
+        column.push_back(cells[i]);
     return column;
 }
 

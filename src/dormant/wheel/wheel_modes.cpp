@@ -38,7 +38,8 @@ void switchMode(App& app, SpinPanel& panel, WheelMode requested) {
     if (const auto& button = panel.powerupButtons[*panel.wheel_mode]) button->enable();
     if (requested == panel.wheel_mode) {
         panel.wheel_mode = defaultMode(app);
-        game::wheelTurn(app).current_message->change(capitalize(nameOf(*panel.wheel_mode)) + " mode", cl_gold);
+        game::wheelTurn(app).current_message->change(capitalize(nameOf(*panel.wheel_mode)) + " mode",
+                                                     cl_gold);
         return;
     }
     // It stays enabled, since a second tap turns the mode off.
@@ -63,7 +64,8 @@ void liftCover(App& app, const Ref<WheelStrip>& strip, const Ref<Image>& cover) 
         killGroup(cover);
         if (strip) strip->active = false;
     };
-    app.animations.to(cover, {.time = 200ms, .y = coverRest(app), .easing = Easing::inExpo, .onComplete = finish});
+    app.animations.to(cover,
+                      {.time = 200ms, .y = coverRest(app), .easing = Easing::inExpo, .onComplete = finish});
 }
 
 } // namespace
@@ -106,7 +108,9 @@ void GameUtils::WheelCover(App& app, wheel::CoverKind kind, Task whileCovered) {
         then();
         if (kind == CoverKind::both) liftCover(app, strip, cover);
     };
-    app.animations.to(cover, {.time = 200ms, .y = game::statusBottom(app) + 35, .easing = Easing::outExpo, .onComplete = arrive});
+    app.animations.to(
+        cover,
+        {.time = 200ms, .y = game::statusBottom(app) + 35, .easing = Easing::outExpo, .onComplete = arrive});
 }
 
 } // namespace glyph

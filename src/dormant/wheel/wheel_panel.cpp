@@ -21,7 +21,8 @@ void slideOut(App& app, const Ref<SpinPanel>& panel, Millis time) {
     // A wheel on its way out must not be spun.
     panel->wheel_shell->wheel->active = true;
     app.animations.cancel(panel);
-    app.animations.to(panel, {.time = time, .y = offScreen(app), .onComplete = [panel] { killGroup(panel); }});
+    app.animations.to(panel,
+                      {.time = time, .y = offScreen(app), .onComplete = [panel] { killGroup(panel); }});
 }
 
 void addPowerups(App& app, const Ref<SpinPanel>& panel, bool immortal) {
@@ -48,7 +49,8 @@ void addPowerups(App& app, const Ref<SpinPanel>& panel, bool immortal) {
 }
 
 void addGround(App& app, const Ref<SpinPanel>& panel) {
-    panel->board_bg = panel->insert(app.display.newRect(0, 0, gameWidth(app) - 20, centerY(app) - 20, cl_grey));
+    panel->board_bg =
+        panel->insert(app.display.newRect(0, 0, gameWidth(app) - 20, centerY(app) - 20, cl_grey));
     panel->board_bg->place(Anchor::TopCenter, centerX(app), 110);
     // The surface hides it whole, so it need not be drawn.
     panel->board_bg->isVisible = false;
@@ -58,7 +60,8 @@ void addGround(App& app, const Ref<SpinPanel>& panel) {
 void addShell(App& app, const Ref<SpinPanel>& panel) {
     panel->wheel_shell = panel->insert(app.display.newGroup<WheelShell>());
     panel->wheel_shell->y = 121;
-    panel->wheel_shell->insert(app.display.newRect(centerX(app), 0, gameWidth(app), 1, Color::from255(0, 0, 0, 100)));
+    panel->wheel_shell->insert(
+        app.display.newRect(centerX(app), 0, gameWidth(app), 1, Color::from255(0, 0, 0, 100)));
 }
 
 /// Nothing changes these, and the cabinet stands in front of them.
@@ -74,7 +77,8 @@ void addReadouts(App& app, const Ref<SpinPanel>& panel) {
 void addCloseControl(App& app, const Ref<SpinPanel>& panel) {
     const bool shortScreen = gameHeight(app) < 500;
     const auto ex = panel->ex = panel->insert(app.display.newGroup());
-    ex->place(gameWidth(app) - (shortScreen ? 10 : 15), panel->powerups->height() + (shortScreen ? 105 : 140));
+    ex->place(gameWidth(app) - (shortScreen ? 10 : 15),
+              panel->powerups->height() + (shortScreen ? 105 : 140));
     ex->insert(scaleWidthTo(app.display.newImage("images/ex.png"), 15))->setAnchor(Anchor::TopRight);
     ex->insert(app.display.newRect(0, 0, 30, 30, cl_black.withAlpha(0)))->place(Anchor::TopRight, 5, -5);
     // The strip lies behind it.
@@ -89,7 +93,8 @@ void addCloseControl(App& app, const Ref<SpinPanel>& panel) {
 } // namespace
 
 Ref<SpinPanel> currentPanel(const App& app) {
-    return app.globalRegistry.current_game ? game::wheelTurn(app).wheel_group.as<SpinPanel>() : Ref<SpinPanel>();
+    return app.globalRegistry.current_game ? game::wheelTurn(app).wheel_group.as<SpinPanel>()
+                                           : Ref<SpinPanel>();
 }
 
 Ref<WheelStrip> currentStrip(const App& app) {
@@ -138,7 +143,8 @@ Ref<wheel::WheelStrip> GameUtils::GetSpinWheel(App& app, WheelMode mode, const R
     panel->tab_sprites->place(centerX(app), 90);
 
     startPhysics(app);
-    physics(app).addBody(panel->board_bg, {.type = BodyType::kinematic, .density = 10, .friction = 0, .bounce = 0});
+    physics(app).addBody(panel->board_bg,
+                         {.type = BodyType::kinematic, .density = 10, .friction = 0, .bounce = 0});
     physics(app).addBody(strip, {.density = 10, .bounce = 0.1});
     strip->attached<InputMarks>()._is_touchable = true;
     strip->onTouch([strip](const TouchEvent& event) { return strip->drag(event); });

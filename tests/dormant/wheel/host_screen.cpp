@@ -26,8 +26,9 @@ void addPanels(App& app, const Ref<Group>& group) {
     turn.phrase_board = group->insert(GameUtils::GetPhraseBoard(app));
     turn.status_panel = group->insert(GameUtils::GetStatusPanel(app));
     turn.status_panel->y = turn.phrase_board->set_height;
-    turn.tgt_progress = group->insert(getProgressBar(app, gameWidth(app), 5, 0, GameUtils::GetGameTarget(app).points + 1,
-                                                     {.fillColor = cl_chrome, .no_border = true}));
+    turn.tgt_progress =
+        group->insert(getProgressBar(app, gameWidth(app), 5, 0, GameUtils::GetGameTarget(app).points + 1,
+                                     {.fillColor = cl_chrome, .no_border = true}));
     turn.tgt_progress->y = turn.status_panel->y - 5;
 }
 

@@ -184,13 +184,16 @@ TEST_F(WheelTest, ALevelOfTwoRoundsEndsOnceAfterTheSecond) {
 
 TEST_F(WheelTest, PhrasesAreCountedAndTurnsAreTold) {
     play("A");
+    account().erase("phrases");
     EXPECT_FALSE(GameUtils::SyntisizePhrases(app()));
     account()["phrases"] = Json::parse(R"([{"phrase": "it's a"}, 7, {}])");
     EXPECT_TRUE(GameUtils::SyntisizePhrases(app()));
-    EXPECT_EQ(account()["phrases"][0]["counts"], Json::parse(R"({"I": 1, "T": 1, "'": 1, "S": 1, " ": 1, "A": 1,
+    EXPECT_EQ(account()["phrases"][0]["counts"],
+              Json::parse(R"({"I": 1, "T": 1, "'": 1, "S": 1, " ": 1, "A": 1,
         "vowels": 2, "consonants": 3, "characters": 5})"));
 
-    EXPECT_EQ(GameUtils::GetTurnOutcomeString(3, R"({"last_guess": "Q"})"), "guessed an incorrect letter  - 'Q'");
+    EXPECT_EQ(GameUtils::GetTurnOutcomeString(3, R"({"last_guess": "Q"})"),
+              "guessed an incorrect letter  - 'Q'");
     for (const char* extra : {"[  ]", "{broken"})
         EXPECT_EQ(GameUtils::GetTurnOutcomeString(3, extra), "guessed an incorrect letter ");
     EXPECT_FALSE(GameUtils::GetTurnOutcomeString(0));
@@ -201,7 +204,8 @@ TEST_F(WheelTest, EverySpriteRecordPlaysToTheEndOfItsSheet) {
     play("A");
     for (const auto& [name, record] : app().GameContent.info.sprite_info) {
         const auto sprite = getSprite(app(), name).as<Sprite>();
-        EXPECT_TRUE(waitUntil([&] { return sprite->region.xMax > 0.999 && sprite->region.yMax > 0.999; }, 1s)) << name;
+        EXPECT_TRUE(waitUntil([&] { return sprite->region.xMax > 0.999 && sprite->region.yMax > 0.999; }, 1s))
+            << name;
         wait(100ms);
         EXPECT_EQ(bool(sprite), record.loopParam == 0) << name;
         killGroup(sprite);

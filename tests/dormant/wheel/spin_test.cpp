@@ -1,5 +1,6 @@
 #include "account/turn.hpp"
 #include "dormant/wheel/physics.hpp"
+#include "frame/pages.hpp"
 #include "wheel_test.hpp"
 
 namespace glyph::test {
@@ -37,7 +38,8 @@ TEST_F(WheelTest, TheClicksSlowDownWithTheWheel) {
     std::vector<std::string> played = sounds();
     played.resize(5);
     EXPECT_THAT(played, ::testing::ElementsAre("sounds/fx/spinclick_1.wav", "sounds/fx/spinclick_2.wav",
-                                               "sounds/fx/spinclick_3.wav", "sounds/fx/spinclick_4.wav", "sounds/wink.mp3"));
+                                               "sounds/fx/spinclick_3.wav", "sounds/fx/spinclick_4.wav",
+                                               "sounds/wink.mp3"));
 }
 
 TEST_F(WheelTest, LosingWedgesCostABustAndLeaveTheWheelReady) {
@@ -107,7 +109,8 @@ TEST_F(WheelTest, ARebuiltScreenTakesUpASpinOrAMiss) {
     wait(5s);
     EXPECT_TRUE(sees("For 800 points"));
     pushKeys("Z");
-    play("CAT");
+    GamePages::ChangePage(app(), "playlevel");
+    wait(900ms);
     EXPECT_TRUE(sees("There are no 'Z's"));
     wait(2s);
     EXPECT_TRUE(sees("One life lost. Try again!"));
@@ -116,7 +119,8 @@ TEST_F(WheelTest, ARebuiltScreenTakesUpASpinOrAMiss) {
 }
 
 TEST_F(WheelTest, LeavingAtAnyMomentLeavesNothingBehind) {
-    for (const Millis moment : {0ms, 300ms, 2000ms, 4900ms, 6200ms, 6700ms, 7500ms, 8900ms, 10500ms, 13000ms}) {
+    for (const Millis moment :
+         {0ms, 300ms, 2000ms, 4900ms, 6200ms, 6700ms, 7500ms, 8900ms, 10500ms, 13000ms}) {
         SCOPED_TRACE(moment.count());
         play("TT");
         press("buttons/spin_up");
@@ -144,6 +148,7 @@ TEST_F(WheelTest, TheDebugSwitchSpinsByItselfAndNeverEndsTheLevel) {
     play("CAT");
     hostWheelGame(app(), "play");
     app().debug.debug_spins = true;
+    account()["spins"] = 4;
     open("play", {.level = 3});
     press("buttons/spin_up");
     wait(30s);
