@@ -56,3 +56,4 @@ def pictures():
     yield Picture("title_tiles.png", 280, 100, _title(140, 28))
     loading = backdrop(320, 570) + _title(160, 230) + text(160, 345, "Loading...", 18, ICE)
     yield Picture("loading_bg.jpg", 320, 570, loading, scales=(1, 2))
+    yield Picture("loading_bg.png", 320, 570, loading, scales=(1,))

@@ -1,6 +1,7 @@
 #include "frame/operations.hpp"
 #include "kit/action_item.hpp"
 #include "kit/activity.hpp"
+#include "kit/backgrounds.hpp"
 #include "saga/module.hpp"
 #include "saga/progress.hpp"
 #include "support/saga_test.hpp"
@@ -101,7 +102,9 @@ TEST_F(SagaDefinitions, AWonLevelLeadsToItsModalUnlessTheScreenIsLeft) {
 }
 
 TEST_F(SagaDefinitions, TheLivesBoxCountsUpToFull) {
-    open("newuser");
+    defineBlank("blank");
+    open("blank");
+    registry().current_page->insert(GameUtils::GetBG(app()));
     app().user.info->recharge_time = 3;
     setLives(3, 5);
     registry().current_page->insert(GameUtils::GetLivesGroup(app(), registry().current_page))->place(10, 10);

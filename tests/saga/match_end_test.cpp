@@ -1,4 +1,3 @@
-#include "frame/pages.hpp"
 #include "saga/match_end.hpp"
 #include "support/saga_test.hpp"
 
@@ -40,9 +39,7 @@ TEST_F(MatchEnd, TheAwardTellsTheWinningsFromThePlayersSide) {
 
 TEST_F(MatchEnd, ATurnLeadsToTheNextMoveTheSummaryOrAnAdBreak) {
     for (const char* name : {"setcategory", "play", "matchsummary", "interstitial"})
-        GamePages::define(app(), GamePages::PageFolder::pages, name, [](App& running, const PageParams&) {
-            return running.display.newGroup<PageGroup>();
-        });
+        defineBlank(name);
     holdFinishedMatch();
     struct Case {
         int state;

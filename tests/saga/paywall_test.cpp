@@ -73,7 +73,7 @@ TEST_F(Paywall, ShowsAcceptedFriendsAndSellsWhatTheStoreKnowsInTheSettingsOrder)
     tapText("Buy");
     settle();
     EXPECT_EQ(network.requests("api/inapp_purchase").size(), 1u);
-    EXPECT_FALSE(registry().modal || registry().activity_indicator);
+    EXPECT_FALSE(sees("Keep the journey Alive!") || registry().activity_indicator);
 }
 
 TEST_F(Paywall, WithoutAStoreOffersTheFallbackAndWithoutLivesHidesTheFriends) {

@@ -1,4 +1,3 @@
-#include "frame/pages.hpp"
 #include "kit/notices.hpp"
 #include "saga/gamedata.hpp"
 #include "saga/levels.hpp"
@@ -13,9 +12,7 @@ class SagaSettings : public SagaTest {
 protected:
     /// On a screen that has nothing else in its corner.
     Ref<SettingsPanel> openCorner(bool with_settings, const std::string& screenName = "blank") {
-        GamePages::define(
-            app(), GamePages::PageFolder::pages, screenName,
-            [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });
+        defineBlank(screenName);
         open(screenName);
         const auto page = registry().current_page;
         page->insert(GameUtils::GetSettingsCorner(app(), page, with_settings))
@@ -61,8 +58,9 @@ TEST_F(SagaSettings, ExitAsksOnlyWhenThereIsSomethingToLose) {
     EXPECT_FALSE(game.freeze_time);
 
     game.attached<GameData>();
-    tapImage("images/buttons/login.png");
-    EXPECT_TRUE(waitUntil([this] { return screen() == "home"; }));
+    defineBlank("home");
+    press("login");
+    EXPECT_EQ(screen(), "home");
 }
 
 TEST_F(SagaSettings, TheTwoModalsLeadToEachOtherAndToTheForms) {
@@ -96,6 +94,8 @@ TEST_F(SagaSettings, HelpAndCoinsOpenTheirScreens) {
 }
 
 TEST_F(SagaSettings, TheSocialButtonConnectsFirstAndThenInvites) {
+    defineBlank("home"); // the word game's moves on before it has loaded
+    expectedErrors = 1;  // the list of friends leads to "userlist", which this game does not have
     choose("facebook_connect");
     tapText("Log in");
     wait(4s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/device.hpp"
+#include "frame/pages.hpp"
 #include "kit/modal.hpp"
 #include "support/game_test.hpp"
 
@@ -23,6 +24,12 @@ protected:
         tapImage("images/buttons/" + name + ".png");
         settle();
     }
+
+    /// Puts an empty screen in the place of the game's own.
+    void defineBlank(const std::string& screenName) {
+GamePages::define(
+            app(), GamePages::PageFolder::pages, screenName,
+            [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });    }
 
     void passLevels(int last) {
         for (int level = 1; level <= last; ++level)

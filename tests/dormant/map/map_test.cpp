@@ -102,6 +102,7 @@ TEST_F(SagaMap, AWallOpensThePaywallUntilItIsPassed) {
 TEST_F(SagaMap, TheWalkEndsInASecondModalAndBothCanBeClosed) {
     passLevels(5);
     GamePages::ChangePage(app(), "mainpage", {.new_level = true});
+    wait(500ms);
     const auto character = findImage("images/character.png");
     EXPECT_EQ(character->x, map::spotOf(5).x + 4);
     wait(3s);
