@@ -38,8 +38,7 @@ TEST_F(MatchEnd, TheAwardTellsTheWinningsFromThePlayersSide) {
 }
 
 TEST_F(MatchEnd, ATurnLeadsToTheNextMoveTheSummaryOrAnAdBreak) {
-    for (const char* name : {"setcategory", "play", "matchsummary", "interstitial"})
-        defineBlank(name);
+    for (const char* name : {"setcategory", "play", "matchsummary", "interstitial"}) defineBlank(name);
     holdFinishedMatch();
     struct Case {
         int state;

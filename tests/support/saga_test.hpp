@@ -27,9 +27,10 @@ protected:
 
     /// Puts an empty screen in the place of the game's own.
     void defineBlank(const std::string& screenName) {
-GamePages::define(
+        GamePages::define(
             app(), GamePages::PageFolder::pages, screenName,
-            [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });    }
+            [](App& running, const PageParams&) { return running.display.newGroup<PageGroup>(); });
+    }
 
     void passLevels(int last) {
         for (int level = 1; level <= last; ++level)
