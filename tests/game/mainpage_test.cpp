@@ -1,0 +1,99 @@
+#include "engine/services/share_sheet.hpp"
+#include "menus/share_image.hpp"
+#include "support/play_test.hpp"
+
+namespace glyph::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using MainPage = PlayTest;
+using Sharing = PlayTest;
+
+TEST_F(MainPage, RateOpensTheDevicesStoreOnceAndGivesTheScreenBack) {
+    for (const char* device : {"iphone5", "android"}) {
+        launch.platform.device = device;
+        launch.settings.gen_config.apple_store_url = "https://store.example/iphone5";
+        launch.settings.gen_config.android_store_url = "https://store.example/android";
+        start();
+        open("mainpage");
+        tapText("Rate");
+        wait(100ms);
+        tapText("Rate");
+        wait(2s);
+        EXPECT_THAT(opened(), ElementsAre(std::string("https://store.example/") + device));
+        EXPECT_GT(session().platform().pixelAt(app().engine, {160, centerY(app()) - 85}).g, 0.9);
+    }
+}
+
+TEST_F(MainPage, TheRateCornerComesNowAndThenFromLevelFiveAndLeavesAgain) {
+    const std::string corner = "images/rate_us.png";
+    startAsNewPlayer();
+    const auto showings = [&](int number) {
+        progress().current_level = number;
+        int shown = 0;
+        for (int visit = 0; visit < 12; ++visit) {
+            open("mainpage");
+            shown += bool(findImage(corner));
+        }
+        return shown;
+    };
+    EXPECT_EQ(showings(4), 0);
+    EXPECT_THAT(showings(5), testing::AllOf(testing::Gt(2), testing::Lt(12)));
+
+    while (!findImage(corner)) open("mainpage");
+    wait(1s);
+    gallery("mainpage_rate_corner");
+    tapImage(corner);
+    EXPECT_THAT(opened(), ElementsAre(app().gen_config.apple_store_url));
+    wait(10s);
+    EXPECT_FALSE(findImage(corner));
+}
+
+TEST_F(Sharing, TheCardSharesTheWordsFoundAndCountsACancelledSheet) {
+    struct CancellingSheet : ShareSheet {
+        std::string text;
+        std::filesystem::path picture;
+        void show(const std::string& message, const std::optional<std::filesystem::path>& file,
+                  ShareListener listener) override {
+            text = message;
+            picture = file.value();
+            listener({});
+        }
+    };
+    startAtLevel(1);
+    const auto sheet = std::make_shared<CancellingSheet>();
+    app().plugin_sharing = sheet;
+    winLevel();
+    tapAndWait("Share");
+    EXPECT_EQ(sheet->text, "I scored 3 on #GlyphTumble!! \n\n " + app().settings.SERVER_URL + "/install");
+    EXPECT_EQ(sheet->picture.filename(), "invite_img.jpg");
+    EXPECT_THAT(network.requests("api/genlog").back().params,
+                testing::IsSupersetOf({testing::Pair("bin", "general_share"), testing::Pair("subbin", "")}));
+
+    app().plugin_sharing = nullptr;
+    network.forgetRequests();
+    tapAndWait("Share");
+    EXPECT_THAT(network.requests(), IsEmpty());
+}
+
+TEST_F(Sharing, TheScorePictureIsSavedWithoutBeingSeen) {
+    startAtLevel(1);
+    std::filesystem::path saved;
+    GameUtils::GetShareScoreImage(app(), [&saved](const auto& path) { saved = path; },
+                                  {.score = 1234, .suffix = " points!"});
+    EXPECT_FALSE(sees("1,234 points!"));
+    wait(200ms);
+    EXPECT_EQ(saved.filename(), "highscore.jpg");
+
+    const auto picture = app().display.newImage("highscore.jpg", Folder::caches);
+    picture->setScale(300 / picture->width());
+    picture->place(160, 284);
+    EXPECT_NEAR(picture->contentHeight(), 200, 1);
+    EXPECT_GT(session().platform().pixelAt(app().engine, {305, 190}).r, 0.9) << "the light band";
+    gallery("share_score_picture");
+}
+
+} // namespace
+} // namespace glyph::test
