@@ -97,7 +97,7 @@ protected:
         EXPECT_TRUE(app().engine.files.exists(Folder::caches, "invite_img.jpg"));
         tapAndWait("Copy text");
         EXPECT_EQ(session().platform().clipboard(),
-                  "You HAVE to play #GlyphTumble. It's really fun!! \n\n " + app().settings.SERVER_URL + "/install");
+                  "You HAVE to play #GlyphTumble. It's really fun!! \n\n " + app().settings.SERVER_URL + "install");
         EXPECT_EQ(counted("general_share").size(), 1u);
 
         tapAndWait("Reset Game");

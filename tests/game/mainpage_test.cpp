@@ -67,7 +67,7 @@ TEST_F(Sharing, TheCardSharesTheWordsFoundAndCountsACancelledSheet) {
     app().plugin_sharing = sheet;
     winLevel();
     tapAndWait("Share");
-    EXPECT_EQ(sheet->text, "I scored 3 on #GlyphTumble!! \n\n " + app().settings.SERVER_URL + "/install");
+    EXPECT_EQ(sheet->text, "I scored 3 on #GlyphTumble!! \n\n " + app().settings.SERVER_URL + "install");
     EXPECT_EQ(sheet->picture.filename(), "invite_img.jpg");
     EXPECT_THAT(network.requests("api/genlog").back().params,
                 testing::IsSupersetOf({testing::Pair("bin", "general_share"), testing::Pair("subbin", "")}));
