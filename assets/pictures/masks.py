@@ -1,6 +1,6 @@
 """The masks of the screen changes, the tile decay and the tutorial."""
 
-from art import circle, group, line, mask, polar, polygon, rect
+from art import Picture, circle, group, line, mask, polar, polygon, rect
 from art.palette import BLACK, WHITE, mix
 
 # The radius is the diagonal of the tallest screen, 320 x 570, so a disc covers it from any start.
@@ -28,11 +28,14 @@ def _decay():
                 scales=(1, 2, 4))
 
 
+def _chevrons(colour, width):
+    """Three that lead upwards, around their middle."""
+    return "".join(line([(-15, y + 7), (0, y - 7), (15, y + 7)], colour, width) for y in (-35, -12, 11))
+
+
 def _spotlight():
     """A hole as high as the Find bar, 160 units above the centre, and chevrons that lead up to it."""
-    chevrons = (line([(-15, y + 7), (0, y - 7), (15, y + 7)], mix(BLACK, WHITE, fade), 8)
-                for y, fade in ((-115, 0), (-92, 0), (-69, 0), (-46, 0.3)))
-    holes = group(rect(-157, -185, 314, 50, BLACK, 25), *chevrons, x=160, y=200)
+    holes = group(rect(-157, -185, 314, 50, BLACK, 25), group(_chevrons(BLACK, 7), y=-80), x=160, y=200)
     return mask("elipse_mask_arrows.png", 320, 400, holes, WHITE, scales=(1, 2))
 
 
@@ -51,4 +54,5 @@ def pictures():
     yield _disc("core/masks/circle_mask_invert.png", BLACK, WHITE)
     yield _decay()
     yield _spotlight()
+    yield Picture("tutorial_arrows.png", 40, 100, group(_chevrons(WHITE, 8), x=20, y=50))
     yield _swipe()

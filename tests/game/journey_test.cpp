@@ -98,7 +98,7 @@ protected:
         tapAndWait("Copy text");
         EXPECT_EQ(session().platform().clipboard(),
                   "You HAVE to play #GlyphTumble. It's really fun!! \n\n " + app().settings.SERVER_URL + "install");
-        EXPECT_EQ(counted("general_share").size(), 1u);
+        EXPECT_EQ(server().counter("general_share", "copy"), 1);
 
         tapAndWait("Reset Game");
         picture("reset_dialog");
@@ -115,6 +115,7 @@ TEST_P(Journey, FromTheFirstStartToAReset) {
     const int won = winFirstLevel();
     const int lost = loseWithOneWord();
     EXPECT_THAT(counted("game_outcome"), ElementsAre(std::to_string(won), std::to_string(lost)));
+    EXPECT_EQ(server().counter("game_outcome", std::to_string(won)), 1);
 
     tapAndWait("Try Again");
     EXPECT_THAT(texts(), IsSupersetOf({"Find 4", "0"}));

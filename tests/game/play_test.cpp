@@ -253,9 +253,10 @@ TEST_F(Play, ALossLeadsToTheAdBreakOnlyFromLevelFourAndByItsChance) {
 
 TEST_F(Play, WithoutAWordListTheLevelEndsAtTheFirstDecay) {
     const std::filesystem::path assets = dataFolder() / "assets";
-    std::filesystem::copy(launch.platform.assets, assets,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
-    std::filesystem::remove(assets / "words2.txt");
+    std::filesystem::create_directory(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(launch.platform.assets))
+        if (entry.path().filename() != "words2.txt")
+            std::filesystem::create_symlink(entry, assets / entry.path().filename());
     launch.platform.assets = assets;
     startWith({});
     EXPECT_THAT(console, HasSubstr("words2.txt"));

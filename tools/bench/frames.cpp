@@ -41,37 +41,17 @@ void addBoard(Display& display) {
     addTiles(display);
 }
 
-double drawingTime(Stand& stand) {
-    const auto start = std::chrono::steady_clock::now();
-    stand.platform.draw(stand.engine);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
 void emptyFrame(benchmark::State& state) {
     Stand stand;
     stand.platform.draw(stand.engine);
     for (auto _ : state) stand.platform.draw(stand.engine);
 }
 
-/// Takes turns with an empty frame, so that their ratio holds on a busy machine. It may be 12 at most.
+/// The ratio to an empty frame may be 12 at most.
 void boardFrame(benchmark::State& state) {
     Stand stand;
     addBoard(stand.engine.display);
-    stand.platform.draw(stand.engine);
-    std::vector<double> board, empty;
-    for (auto _ : state) {
-        stand.engine.display.stage()->isVisible = true;
-        state.SetIterationTime(board.emplace_back(drawingTime(stand)));
-        stand.engine.display.stage()->isVisible = false;
-        empty.push_back(drawingTime(stand));
-    }
-    state.counters["median_ms"] = median(board) * 1000;
-    state.counters["times_empty"] = median(board) / median(empty);
+    compareWithEmptyFrame(state, stand.platform, stand.engine);
 }
 
 void tenIdleMinutes(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include "desktop/platform.hpp"
 #include "desktop/scratch_folder.hpp"
 
+#include <benchmark/benchmark.h>
+
 namespace glyph::bench {
 
 /// The built assets on a headless screen of 640 x 1136.
@@ -14,5 +16,10 @@ struct Stand {
     desktop::Platform platform{headlessOptions(data.path())};
     Engine engine{platform.ports()};
 };
+
+double secondsFor(const Task& work);
+double median(std::vector<double> times);
+/// Draws the scene by turns with an empty frame, so that their ratio holds on a busy machine.
+void compareWithEmptyFrame(benchmark::State& state, desktop::Platform& platform, Engine& engine);
 
 } // namespace glyph::bench

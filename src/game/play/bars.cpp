@@ -8,6 +8,8 @@ namespace glyph::game {
 namespace {
 
 constexpr double edgeGap = 4;
+/// Capitals stand above the middle of their line.
+constexpr double capitalsDrop = 1.5;
 
 struct BarLook {
     std::string label;
@@ -26,7 +28,7 @@ Ref<Bar> wordBar(App& app, double top, const BarLook& look) {
     bar->insert(leftText(app, look.label, 0, 0, look.labelSize, {.color = look.labelColor, .font = font}));
     bar->active_bg = bar->insert(app.display.newRect(width / 2, 0, width, wordBarHeight, look.highlight));
     bar->active_bg->alpha = 0;
-    bar->word = bar->insert(centerText(app, "", width / 2 + look.wordOffset, 0, look.wordSize,
+    bar->word = bar->insert(centerText(app, "", width / 2 + look.wordOffset, capitalsDrop, look.wordSize,
                                        {.color = cl_black, .font = font}));
     return bar;
 }

@@ -61,6 +61,7 @@ void infection_complete(App& app, const Ref<LetterBoard>& board, int tile_id, in
 }
 
 void infect(App& app, const Ref<LetterBoard>& board, int tile_id) {
+    if (!board) return logLine(app, "nil x??");
     if (!isInPlay(app, board)) return;
     playSound(app, "sounds/beam.wav", 0.05);
     showInverse(app, *board, tile_id);

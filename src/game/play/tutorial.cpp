@@ -17,6 +17,7 @@ struct Step {
     std::string maskFile;
     Point maskAt;
     Point maskScale{1, 1};
+    bool arrows = true;
     std::string button;
     double buttonWidth;
     ButtonColor buttonColor;
@@ -39,6 +40,7 @@ std::array<Step, 3> steps(const App& app) {
               .maskFile = "images/path_mask.png",
               .maskAt = {-15, -30},
               .maskScale = {0.8, 0.7},
+              .arrows = false,
               .button = "Then?",
               .buttonWidth = 120,
               .buttonColor = ButtonColor::bad,
@@ -65,6 +67,21 @@ Ref<Rect> shade(App& app, const Step& step) {
     return layer;
 }
 
+/// Fills the mask's chevrons, which would be lost wherever the screen behind them is dark.
+Ref<Image> arrows(App& app, const Step& step) {
+    auto image = app.display.newImage("images/tutorial_arrows.png");
+    image->place(step.maskAt.x, step.maskAt.y - 80 * step.maskScale.y);
+    image->setScale(step.maskScale.y);
+    return image;
+}
+
+/// Keeps the letters of the screen from showing through the step's own.
+Ref<Rect> textBand(App& app, const Step& step) {
+    const double secondLine = step.aside.empty() ? step.headlineY : step.asideY;
+    return app.display.newRect(0, (step.headlineY + secondLine) / 2, gameWidth(app),
+                               std::abs(step.headlineY - secondLine) + 60, cl_black);
+}
+
 void endTutorial(App& app) {
     app.appstate.game_state.seen_tutorial = true;
     appstate::Save(app);
@@ -80,6 +97,8 @@ void getRest(App& app, const Ref<Group>& tutorial, std::size_t index) {
 
     destroyDisplayGroup(tutorial);
     tutorial->insert(shade(app, step));
+    if (step.arrows) tutorial->insert(arrows(app, step));
+    tutorial->insert(textBand(app, step));
     if (!step.aside.empty())
         tutorial->insert(
             leftText(app, step.aside, -145, step.asideY, 20, {.color = cl_dark_grey, .font = font}));
