@@ -48,7 +48,9 @@ struct Player {
 
     /// Most levels end sooner, so it may take several.
     void playUntilDecayed(int tiles) {
-        const auto decayed = [this] { return puzzle().grid().tileCount() - std::ssize(puzzle().soundTiles()); };
+        const auto decayed = [this] {
+            return puzzle().grid().tileCount() - std::ssize(puzzle().soundTiles());
+        };
         for (openLevel(); decayed() < tiles || app.globalRegistry.current_game->finished_level; wait(500ms))
             if (app.globalRegistry.current_game->finished_level) openLevel();
     }
@@ -65,12 +67,12 @@ void buildPlayScreen(benchmark::State& state) {
     state.counters["median_ms"] = median(times) * 1000;
 }
 
-/// Thirty tiles are gone and a word has just been found, with the stars at their largest. The ratio
-/// may be 12 at most.
+/// Thirty tiles are gone and a word is being traced; with `stars`, those of the word before are at
+/// their largest. The ratio may be 12 at most.
 void worstPlayFrame(benchmark::State& state) {
     Player player;
     player.playUntilDecayed(30);
-    player.findTarget();
+    if (state.range(0)) player.findTarget();
     player.wait(1200ms);
     player.pressTarget();
     compareWithEmptyFrame(state, player.session.platform(), player.app.engine);
@@ -90,7 +92,8 @@ void thousandLevels(benchmark::State& state) {
             player.draw();
         }
         player.wait(60s);
-        return std::pair<double, double>(mallinfo2().uordblks + mallinfo2().hblkhd, player.app.display.liveCount());
+        return std::pair<double, double>(mallinfo2().uordblks + mallinfo2().hblkhd,
+                                         player.app.display.liveCount());
     };
     const auto [heap, objects] = playLevels(100);
     for (auto _ : state) {
@@ -101,7 +104,12 @@ void thousandLevels(benchmark::State& state) {
 }
 
 BENCHMARK(buildPlayScreen)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(worstPlayFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstPlayFrame)
+    ->ArgName("stars")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(thousandLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

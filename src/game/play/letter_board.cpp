@@ -20,8 +20,10 @@ Color lightColor(Random& random) {
 Ref<LetterTile> newTile(App& app, char letter, Color color, Point at) {
     auto tile = app.display.newGroup<LetterTile>();
     tile->place(at.x, at.y);
-    // The seam tells apart two tiles of one letter, which share their colour.
-    tile->insert(app.display.newRect(0, 0, tileSize, tileSize, color))->setStroke(1, color.times(0.8));
+    tile->insert(app.display.newRect(0, 0, tileSize, tileSize, color));
+    // The seams tell apart two tiles of one letter, which share their colour.
+    tile->insert(app.display.newRect(tileSize / 2 - 0.5, 0, 1, tileSize, color.times(0.8)));
+    tile->insert(app.display.newRect(0, tileSize / 2 - 1, tileSize, 2, color.times(0.8)));
     tile->bg_active = tile->insert(app.display.newRect(0, 0, tileSize - 10, tileSize - 10, color.times(0.8)));
     tile->bg_active->setStroke(5, color.times(1.1));
     tile->bg_active->isVisible = false;
