@@ -96,8 +96,8 @@ protected:
         picture("share_sheet");
         EXPECT_TRUE(app().engine.files.exists(Folder::caches, "invite_img.jpg"));
         tapAndWait("Copy text");
-        EXPECT_EQ(session().platform().clipboard(),
-                  "You HAVE to play #GlyphTumble. It's really fun!! \n\n " + app().settings.SERVER_URL + "install");
+        EXPECT_EQ(session().platform().clipboard(), "You HAVE to play #GlyphTumble. It's really fun!! \n\n " +
+                                                        app().settings.SERVER_URL + "install");
         EXPECT_EQ(server().counter("general_share", "copy"), 1);
 
         tapAndWait("Reset Game");
@@ -129,7 +129,8 @@ TEST_P(Journey, FromTheFirstStartToAReset) {
     shareAndReset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Journey, testing::Values(std::pair{"iphone4", "480"}, std::pair{"iphone5", "568"}),
+INSTANTIATE_TEST_SUITE_P(Screens, Journey,
+                         testing::Values(std::pair{"iphone4", "480"}, std::pair{"iphone5", "568"}),
                          [](const auto& screen) { return screen.param.second; });
 
 } // namespace

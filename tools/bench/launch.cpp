@@ -87,8 +87,8 @@ void memoryInPlay(benchmark::State& state) {
     for (auto _ : state) {
         const desktop::ScratchFolder data;
         const Child game(gameCommand(data));
-        for (const char* step : {"wait 1", "tap 160 370", "tap 160 234", "tap 160 384", "tap 160 414", "tap 160 384",
-                                 "wait 30000"}) {
+        for (const char* step : {"wait 1", "tap 160 370", "tap 160 234", "tap 160 384", "tap 160 414",
+                                 "tap 160 384", "wait 30000"}) {
             game.ask(step);
             for (int pictures = 0; pictures < 4; ++pictures) {
                 game.ask("wait 300");

@@ -90,6 +90,8 @@ void thousandLevels(benchmark::State& state) {
             GameUtils::GameOutcome(player.app);
             player.wait(2s);
             player.draw();
+            // The headless platform keeps a list of them for tests.
+            player.session.platform().takePlayedSounds();
         }
         player.wait(60s);
         return std::pair<double, double>(mallinfo2().uordblks + mallinfo2().hblkhd,
