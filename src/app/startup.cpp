@@ -13,6 +13,7 @@
 #include "frame/log.hpp"
 #include "frame/memory_monitor.hpp"
 #include "frame/pages.hpp"
+#include "frame/tap_tester.hpp"
 #include "game/module.hpp"
 #include "kit/module.hpp"
 #include "matches/module.hpp"
@@ -111,6 +112,7 @@ void startUp(App& app) {
     listenForDeviceIds(app);
     ads::startMediator(app);
     loadPlugins(app);
+    if (app.debug.debug_taptester) TapTester::init(app);
 
     appstate::Init(app);
     app.random.seed(static_cast<std::uint64_t>(os_time(app)));

@@ -2,23 +2,13 @@
 
 #include "account/fetch.hpp"
 #include "frame/display_utils.hpp"
-#include "frame/log.hpp"
 #include "frame/pages.hpp"
-#include "frame/sound.hpp"
 #include "frame/text.hpp"
 #include "kit/buttons.hpp"
-#include "kit/page_table.hpp"
-#include "kit/table_view.hpp"
+#include "menus/bar_controls.hpp"
 
 namespace glyph {
 namespace {
-
-struct WayBack {
-    std::string page;
-    PageParams params;
-    std::string label;
-    bool custom = false;
-};
 
 bool isOn(const App& app, std::initializer_list<std::string_view> pages) {
     return std::ranges::find(pages, app.globalRegistry.current_page_name) != pages.end();
@@ -40,15 +30,6 @@ Ref<Text> heading(App& app, const std::string& title, TitleColor color, double b
                        .embossed = true});
 }
 
-Ref<Image> iconButton(App& app, const std::string& file, Task action) {
-    auto icon = scaleWidthTo(app.display.newImage(file), 30);
-    makeTapable(icon, [&app, action = std::move(action)] {
-        playTapSound(app);
-        action();
-    });
-    return icon;
-}
-
 void refresh(App& app) {
     user::getUser(app, [&app] {
         const auto& detour =
@@ -61,7 +42,7 @@ void refresh(App& app) {
 Ref<Object> refreshButton(App& app) {
     const Task action = [&app] { refresh(app); };
     if (app.game_config.layout_version == 2) {
-        auto icon = iconButton(app, "images/buttons/button_refresh_icon.png", action);
+        auto icon = menus::barIcon(app, "images/buttons/button_refresh_icon.png", 30, action);
         icon->place(Anchor::TopRight, gameWidth(app) - 10, 5);
         return icon;
     }
@@ -73,51 +54,13 @@ Ref<Object> refreshButton(App& app) {
     return button;
 }
 
-WayBack resolveWayBack(const App& app, const PageData& entry) {
-    const Registry& registry = app.globalRegistry;
-    const PageParams& current = registry.current_page_params;
-    WayBack back{entry.backtrack_page.value_or(registry.previous_page_name), registry.previous_page_params};
-    if (current.backtrack_page && current.backtrack_page != registry.current_page_name) {
-        back.custom = true;
-        back.page = *current.backtrack_page;
-        if (current.backtrack_params) back.params = *current.backtrack_params;
-    }
-    if (current.backtracking && entry.backtrack_page) back.page = *entry.backtrack_page;
-    // The screen was the first to be opened.
-    if (back.page.empty()) back.page = "mainpage";
-    back.label = current.backtrack_title.value_or(
-        GameUtils::GetPageData(app, back.page).backtrack_title.value_or("Back"));
-    back.params.backtracking = true;
-    return back;
-}
-
-void dumpWayBack(const App& app, const PageData& entry, const WayBack& back) {
-    const Registry& registry = app.globalRegistry;
-    dump(app,
-         {{"backtracking_allowed", entry.allow_backtrack},
-          {"pagedata_backtrack", entry.backtrack_page.has_value()},
-          {"default_backtrack", !entry.backtrack_page},
-          {"custom_specified", back.custom},
-          {"__page_name", back.page},
-          {"currently_backtracking", registry.current_page_params.backtracking},
-          {"previously_backtracking", registry.previous_page_params.backtracking}},
-         "Backtrack_debug");
-}
-
 Ref<Object> backButton(App& app, const PageData& entry) {
-    const WayBack back = resolveWayBack(app, entry);
-    if (app.debug.debug_backtrack) dumpWayBack(app, entry, back);
-
-    Task action = app.globalRegistry.current_page_params.backtrack_function;
-    if (!action)
-        action = [&app, back] {
-            if (back.page == app.globalRegistry.current_page_name) GameUtils::LockTableScroll(app);
-            GamePages::ChangePage(app, back.page, back.params);
-        };
+    const menus::WayBack back = menus::resolveWayBack(app, entry);
+    const Task action = menus::backAction(app, entry, back);
     if (app.game_config.layout_version == 2) {
         const bool home = back.page == "mainpage";
-        auto icon = iconButton(
-            app, home ? "images/buttons/button_home_icon.png" : "images/buttons/button_back_icon.png",
+        auto icon = menus::barIcon(
+            app, home ? "images/buttons/button_home_icon.png" : "images/buttons/button_back_icon.png", 30,
             action);
         icon->place(Anchor::TopLeft, 12, 5);
         return icon;
