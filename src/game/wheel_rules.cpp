@@ -5,18 +5,14 @@
 #include "saga/progress.hpp"
 
 namespace glyph::GameUtils {
-namespace {
 
-void flashNeedCoins(App& app) {
-    const Ref<PageGroup>& screen = app.globalRegistry.current_page;
+void flashNeedCoins(App& app, const Ref<Group>& parent) {
     const auto picture = app.display.newImage("images/need_coins.png");
     picture->fill = cl_chrome;
     picture->place(centerX(app), centerY(app) - 60);
-    if (screen && screen->play_group) screen->play_group->insert(picture);
+    if (parent) parent->insert(picture);
     app.animations.to(picture, {.time = 1s, .alpha = 0, .onComplete = [picture] { killGroup(picture); }});
 }
-
-} // namespace
 
 LetterSets GetLetters() {
     return {.ordered = {"E", "T", "A", "O", "I", "N", "S", "H", "R", "D", "L", "C",  "U",
@@ -63,7 +59,8 @@ bool DoPowerup(App& app, PowerupKind kind) {
 
     const int price = HasFreebie(app, "immortal") ? 0 : app.game_config.powerup_price;
     if ((app.user.info ? app.user.info->coins().value_or(0) : 0) < price) {
-        flashNeedCoins(app);
+        const Ref<PageGroup>& screen = app.globalRegistry.current_page;
+        flashNeedCoins(app, screen ? screen->play_group : nullptr);
         return false;
     }
     turn.doing_powerup = true;

@@ -26,6 +26,8 @@ LetterSets GetLetters();
 void ScenarioLettersRevealed(App& app);
 /// Absent while the board still hides a consonant. Once it does not, the spin button is disabled too.
 std::optional<StatusMessage> GetConsonantsMessage(App& app);
+/// Tells the player, for a second, that the coins do not cover a power-up.
+void flashNeedCoins(App& app, const Ref<Group>& parent);
 /// Arms the power-up, for which the next spin pays. False while the wheel spins or coins are short.
 bool DoPowerup(App& app, PowerupKind kind);
 

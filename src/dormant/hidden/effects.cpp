@@ -41,15 +41,16 @@ Ref<Group> GameUtils::CreateOverlayEffect(App& app, const std::string& path, Mil
 }
 
 void hidden::fadeAway(App& app, const Ref<Object>& object, Millis time, Millis delay) {
-    app.animations.to(object,
-                      {.time = time, .delay = delay, .alpha = 0, .onComplete = [object] { killGroup(object); }});
+    app.animations.to(
+        object, {.time = time, .delay = delay, .alpha = 0, .onComplete = [object] { killGroup(object); }});
 }
 
 void hidden::sweepRadar(App& app, const Object& item) {
     const Point corner = cornerOf(item);
     const Bounds size = item.contentBounds();
     const Point middle{corner.x + size.width() / 2, corner.y - size.height() / 2};
-    const double radius = std::max(30.0, 1.25 * (item.width() > item.height() ? size.width() : size.height()) / 2);
+    const double radius =
+        std::max(30.0, 1.25 * (item.width() > item.height() ? size.width() : size.height()) / 2);
 
     auto tint = app.display.newScreenRect(Color::from255(0, 50, 0));
     tint->alpha = 0;

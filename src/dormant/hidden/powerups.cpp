@@ -6,28 +6,18 @@
 #include "frame/display_utils.hpp"
 #include "frame/sound.hpp"
 #include "frame/text.hpp"
+#include "game/wheel_rules.hpp"
 
 namespace glyph {
 namespace {
 
 using Button = Ref<PowerupButton>;
 
-void putOnScreen(App& app, const Ref<Object>& object, double y) {
-    object->place(centerX(app), y);
-    if (const auto& page = app.globalRegistry.current_page) page->insert(object);
-}
-
-void flashNeedCoins(App& app) {
-    const auto picture = app.display.newImage("images/need_coins.png");
-    picture->fill = cl_chrome;
-    putOnScreen(app, picture, centerY(app) - 60);
-    hidden::fadeAway(app, picture, 1s);
-}
-
 void countDownCoins(App& app, const Ref<Text>& label, int coins) {
     scrollNumberTo(app, label, coins);
     // Noted once, so that a purchase in the middle of the last one's swell does not leave it swollen.
-    if (!label->findAttached<RestingScale>()) label->attached<RestingScale>() = {label->xScale, label->yScale};
+    if (!label->findAttached<RestingScale>())
+        label->attached<RestingScale>() = {label->xScale, label->yScale};
     const RestingScale rest = label->attached<RestingScale>();
     app.animations.cancel(label);
     app.animations.to(label, {.time = 600ms, .scale = 1.5, .easing = Easing::inQuad});
@@ -42,7 +32,7 @@ bool pay(App& app, const HiddenRoom& room, const std::string& kind) {
     GameState& progress = app.appstate.game_state;
     const int left = progress.coins.value_or(0) - app.game_config.powerup_price;
     if (left < 0) {
-        flashNeedCoins(app);
+        GameUtils::flashNeedCoins(app, app.globalRegistry.current_page);
         return false;
     }
     playSound(app, "sounds/coin_insert.mp3");
@@ -78,13 +68,17 @@ void freeze(App& app, const Button& button) {
     const Ref<Object> spinner = button->spinner;
     if (spinner) spinner->isVisible = true;
     colorClock(game->attached<HiddenRoom>(), Color::from255(217, 162, 71));
-    app.globalRegistry.page_transitions["freeze"] = app.animations.to(
-        spinner, {.time = 10s, .rotation = 360, .onComplete = [game, button, spinner] { thaw(*game, button, spinner); }});
+    app.globalRegistry.page_transitions["freeze"] =
+        app.animations.to(spinner, {.time = 10s, .rotation = 360, .onComplete = [game, button, spinner] {
+                                        thaw(*game, button, spinner);
+                                    }});
 }
 
 void sendSmokeBomb(App& app, const Button& button) {
     app.appstate.game_state.smokebomb_sent = hidden::clockReading(app);
-    putOnScreen(app, getSprite(app, "bomb_flame"), centerY(app));
+    const auto flame = getSprite(app, "bomb_flame");
+    flame->place(centerX(app), centerY(app));
+    if (const auto& page = app.globalRegistry.current_page) page->insert(flame);
     button->disable();
 }
 

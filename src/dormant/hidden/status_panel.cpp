@@ -29,14 +29,16 @@ void ItemLabel::found(App& app) const {
 
 Ref<Group> GameUtils::GetObjectStatusPanel(App& app) {
     auto panel = app.display.newGroup();
-    panel->insert(app.display.newRect(centerX(app), stripHeight / 2, gameWidth(app), stripHeight, {0, 0, 0, 0.7}));
+    panel->insert(
+        app.display.newRect(centerX(app), stripHeight / 2, gameWidth(app), stripHeight, {0, 0, 0, 0.7}));
     panel->insert(scaleWidthTo(app.display.newImage("images/room/header_bar.png"), gameWidth(app), true))
         ->place(Anchor::TopLeft, 0, stripHeight);
 
     std::vector<ItemLabel> labels;
     if (const Json& items = app.appstate.game_state.items_to_find; items.is_object())
         for (const auto& [name, flag] : items.items())
-            if (flag == 1 && labels.size() < slots) labels.push_back(addLabel(app, *panel, name, labels.size()));
+            if (flag == 1 && labels.size() < slots)
+                labels.push_back(addLabel(app, *panel, name, labels.size()));
     if (const auto& game = app.globalRegistry.current_game)
         game->attached<HiddenRoom>().current_items = std::move(labels);
     return panel;

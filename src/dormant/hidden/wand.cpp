@@ -34,8 +34,10 @@ void sparkle(App& app, Point around) {
     const double angle = 2 * std::numbers::pi * app.random.fraction();
     const Point way{std::cos(angle), std::sin(angle)};
     const Color color{light(), light(), light(), light()};
-    auto spark = app.display.newCircle(around.x + 30 * way.x, around.y + 30 * way.y, app.random.between(2, 3), color);
-    app.animations.to(spark, {.time = 1s, .x = spark->x + 20 * way.x, .y = spark->y + 20 * way.y, .scale = 0.1});
+    auto spark =
+        app.display.newCircle(around.x + 30 * way.x, around.y + 30 * way.y, app.random.between(2, 3), color);
+    app.animations.to(spark,
+                      {.time = 1s, .x = spark->x + 20 * way.x, .y = spark->y + 20 * way.y, .scale = 0.1});
     fadeAway(app, spark, 1s);
 }
 
@@ -96,7 +98,8 @@ void castWand(App& app) {
     glow->setScale(1.5);
     glow->alpha = 0;
 
-    makeDraggable(app, wand, glow, app.animations.to(wand, {.time = 200ms, .x = centerX(app) - 100, .y = centerY(app)}));
+    makeDraggable(app, wand, glow,
+                  app.animations.to(wand, {.time = 200ms, .x = centerX(app) - 100, .y = centerY(app)}));
     app.timers.after(8s, [&app, wand, glow, icon, home] {
         if (wand) putAway(app, wand, icon, home);
         if (glow) fadeAway(app, glow, 500ms);

@@ -72,7 +72,8 @@ Ref<Group> skipButton(App& app) {
 TutorialRecord buildOverlay(App& app, std::string_view id) {
     const TutorialRecord record{app.display.newGroup(), app.display.newGroup()};
     for (const Callout& callout : callouts)
-        if (callout.id == id) (callout.layer == scroll ? record.scroll : record.fixed)->insert(arrowOf(app, callout));
+        if (callout.id == id)
+            (callout.layer == scroll ? record.scroll : record.fixed)->insert(arrowOf(app, callout));
     record.fixed->insert(skipButton(app));
     return record;
 }

@@ -14,14 +14,14 @@ namespace {
 constexpr const char* storeName = "tutorials_complete";
 
 Json storedLists(App& app) {
-    Json lists = loadTable(app, storeName).value_or(Json());
+    Json lists = loadTable(app.engine, storeName).value_or(Json());
     return lists.is_object() ? lists : Json::object();
 }
 
 void storeUserInDB(App& app, const PlayerInfo& player) {
     Json lists = storedLists(app);
     lists[player.text("id")] = player["tutorials_complete"];
-    saveTable(app, storeName, lists);
+    saveTable(app.engine.files, lists, storeName);
 }
 
 /// Those that the device has stored and those in the player record, each once.
@@ -95,11 +95,13 @@ void MarkComplete(App& app, const std::string& id) {
 
 void offerTutorial(App& app) {
     const Ref<PageGroup> page = app.globalRegistry.current_page;
-    if (!page || page->attached<TutorialOptions>()._tutorial_not_allowed || GameUtils::ActivityIndicatorStatus(app))
+    if (!page || page->attached<TutorialOptions>()._tutorial_not_allowed ||
+        GameUtils::ActivityIndicatorStatus(app))
         return;
     const auto record = GetTutorial(app);
     if (!record) return;
-    // The callouts are laid out for content that begins under the top bar, the skip button for the bar itself.
+    // The callouts are laid out for content that begins under the top bar, the skip button for the bar
+    // itself.
     if (page->scroll_group)
         page->scroll_group->insert(record->scroll);
     else
