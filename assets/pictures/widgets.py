@@ -10,19 +10,19 @@ def _close(path, size):
     return Picture(path, size, size, disc + icon("close", middle, middle, 0.56 * size, weight=4.2))
 
 
-def _arrow(width):
-    """Points right; its shaft is thick enough for a caption of three lines."""
-    height = round(0.62 * width)
-    middle, shaft, neck = height / 2, 0.2 * width, 0.72 * width
-    outline = [(2, middle - shaft), (neck, middle - shaft), (neck, 2), (width - 2, middle),
-               (neck, height - 2), (neck, middle + shaft), (2, middle + shaft)]
+def _arrow(width, height, shaft, head):
+    """Points right; the height puts the shaft where a callout sets its caption."""
+    middle, neck = height / 2, 0.76 * width
+    outline = [(2, middle - shaft), (neck, middle - shaft), (neck, middle - head), (width - 2, middle),
+               (neck, middle + head), (neck, middle + shaft), (2, middle + shaft)]
     return Picture(f"arrow_{width}.png", width, height, polygon(outline, MARINE, stroke=WHITE, stroke_width=2))
 
 
 def pictures():
     yield _close("core/menu_pages/menu_popup_close.png", 20)
     yield _close("core/ex.png", 26)
-    yield from map(_arrow, (70, 120))
+    yield _arrow(70, 36, shaft=11.5, head=16.5)
+    yield _arrow(120, 62, shaft=16.5, head=24)
     for path, size in (("coin_small.png", 16), ("coin_big.png", 32), ("buttons/currency/coins.png", 50)):
         yield Picture(path, size, size, coin(size / 2, size / 2, size / 2))
     yield Picture("round_notification_bg.png", 17, 17, circle(8.5, 8.5, 8.5, WHITE) + circle(8.5, 8.5, 7.3, RED))

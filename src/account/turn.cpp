@@ -18,8 +18,7 @@ void dropTurn(GameState& progress) {
     progress.winnings = progress.cached_winnings = progress.coins_spent = std::nullopt;
     progress.spin_result = progress.guess_result = progress.powerups_purchased = Json();
     progress.object_find_times = progress.items_to_find = Json();
-    progress.time.reset();
-    progress.smokebomb_sent = false;
+    progress.time = progress.smokebomb_sent = std::nullopt;
 }
 
 } // namespace

@@ -48,7 +48,7 @@ struct GameState {
     // A room of the hidden-object game
     Json object_find_times, items_to_find;
     std::optional<double> time;
-    bool smokebomb_sent = false;
+    std::optional<double> smokebomb_sent; // the clock reading at that moment
 };
 
 /// State of the present run, never saved.

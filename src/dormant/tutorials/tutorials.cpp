@@ -105,7 +105,7 @@ void offerTutorial(App& app) {
     if (page->scroll_group)
         page->scroll_group->insert(record->scroll);
     else
-        page->insert(record->scroll)->y = 45;
+        page->insert(record->scroll)->y = 52;
     page->insert(record->fixed)->y = 14;
 }
 

@@ -106,9 +106,9 @@ Ref<RoomControls> RoomTest::buildControls() {
     double x = -34;
     for (const std::string kind : {"freeze", "smokebomb", "wand", "radar"}) {
         auto button = buttons[kind] = controls->insert(app().display.newGroup<PowerupButton>());
-        button->insert(app().display.newRoundedRect(0, 0, 72, 36, 8, cl_buttonbg));
+        button->insert(app().display.newRoundedRect(0, 0, 72, 36, 8, cl_matchframe_bottom));
         const auto label = button->insert(centerText(app(), capitalize(kind), 0, 0, 11));
-        button->active_mask = button->insert(app().display.newRoundedRect(0, 0, 72, 36, 8, {0, 0, 0, 0.5}));
+        button->active_mask = button->insert(app().display.newRoundedRect(0, 0, 72, 36, 8, {0, 0, 0, 0.8}));
         button->spinner =
             button->insert(scaleWidthTo(app().display.newImage("images/icons/refresh_white.png"), 24));
         button->spinner->isVisible = false;
