@@ -9,7 +9,7 @@ namespace {
 
 constexpr double edgeGap = 4;
 /// Capitals stand above the middle of their line.
-constexpr double capitalsDrop = 1.5;
+constexpr double capitalsDrop = 2;
 
 struct BarLook {
     std::string label;
@@ -25,7 +25,8 @@ Ref<Bar> wordBar(App& app, double top, const BarLook& look) {
     auto bar = app.display.newGroup<Bar>();
     bar->y = top + wordBarHeight / 2;
     bar->insert(app.display.newRect(width / 2, 0, width, wordBarHeight, look.ground));
-    bar->insert(leftText(app, look.label, 0, 0, look.labelSize, {.color = look.labelColor, .font = font}));
+    bar->insert(
+        leftText(app, look.label, 0, capitalsDrop, look.labelSize, {.color = look.labelColor, .font = font}));
     bar->active_bg = bar->insert(app.display.newRect(width / 2, 0, width, wordBarHeight, look.highlight));
     bar->active_bg->alpha = 0;
     bar->word = bar->insert(centerText(app, "", width / 2 + look.wordOffset, capitalsDrop, look.wordSize,
