@@ -20,7 +20,7 @@ struct Tones {
 
 Tones tonesOf(const ButtonLook& look) {
     if (look == ButtonLook(ButtonColor::important)) return {cl_coolbuttonbg, cl_coolbuttontext};
-    if (look == ButtonLook(ButtonColor::clear)) return {cl_clearbutton.opaque(), cl_coolbuttontext, false};
+    if (look == ButtonLook(ButtonColor::clear)) return {cl_clearbutton.opaque(), cl_coolbuttontext};
     if (look == ButtonLook(ButtonColor::lightshade))
         return {cl_darkinactivebuttonbg, cl_darkinactivebuttontext};
     return {GameUtils::GetButtonFillColor(look).opaque(), GameUtils::GetButtonTextColor(look),

@@ -90,13 +90,13 @@ Ref<PageGroup> categorysummary(App& app, const PageParams& params) {
 
     // The rate banner would cover the tab.
     ListPage list(app, asksForRating ? 95 : 20);
-    if (params.completed) list.page->insert(confetti(app));
     addProgress(app, list, *category);
     list.content->insert(playButton(app, params.category))->place(centerX(app), list.y + 197);
 
     if (const auto& leftBar = app.attached<LeftNavigation>().GetLeftBar; left_nav && leftBar)
         list.page->skip_slide.push_back(leftBar(app));
     auto page = list.finish({.still_bars = left_nav});
+    if (params.completed) page->insert(confetti(app));
     if (asksForRating) page->insert(rateBanner(app));
     if (app.debug.debug_logout) page->insert(logoutSquare(app));
     return page;

@@ -29,8 +29,8 @@ void keepWayBack(App& app, const std::string& match_id) {
 void addOpponent(App& app, Group& content, const MatchRecord& record) {
     const Json& opponent = record.opponent_user;
     const PictureMap pictures = user::getFacebookIcons(app, Json::array({opponent}));
-    content.insert(avatarOf(app, record, opponent, pictures, 52))->place(Anchor::CenterLeft, 12, 28);
-    content.insert(rightText(app, "Game with " + nameOf(opponent), gameWidth(app) - 12, 28, 25,
+    content.insert(avatarOf(app, record, opponent, pictures, 48))->place(Anchor::CenterLeft, 12, 26);
+    content.insert(rightText(app, "Game with " + nameOf(opponent), gameWidth(app) - 12, 26, 25,
                              shareBold(cl_white, gameWidth(app) - 90)));
 }
 
@@ -99,17 +99,19 @@ Ref<PageGroup> setcategory(App& app, const PageParams& params) {
     const double right = gameWidth(app) - 12;
     keepWayBack(app, match.id);
 
-    ListPage list(app, 88);
+    ListPage list(app, 82);
     Group& content = *list.content;
     addOpponent(app, content, *record);
     list.addTab("Choose a Category", 150);
     content.insert(shuffleButton(app, match.id))->place(Anchor::BottomRight, right, list.y - 4);
-    const double panelBottom = list.addPanel(10 + 60 * rows)->boundsInParent().yMax;
+    // With the usual five rows, a short screen has just room for the balance.
+    const double balanceY =
+        list.addPanel(10 + 60 * rows)->boundsInParent().yMax + (gameHeight(app) < 500 ? 21 : 30);
     addChoices(app, list, match);
     content.insert(moreButton(app, match.id))
-        ->place(Anchor::CenterRight, right - 6, rows > 0 ? list.y - 20 : panelBottom + 30);
-    addBalance(app, content, panelBottom + 30);
-    return list.finish({.top = 48, .button_bar = false, .menu_music = false});
+        ->place(Anchor::CenterRight, right - 6, rows > 0 ? list.y - 20 : balanceY);
+    addBalance(app, content, balanceY);
+    return list.finish({.top = 47, .button_bar = false, .menu_music = false});
 }
 
 } // namespace glyph::matches

@@ -76,6 +76,8 @@ void ShowCoinAwardModal(App& app, const std::string& match_id,
     for (int i = 0; i < count(thresholds); ++i)
         if (thresholds[i])
             addLine(app, frame, coinsText(i + 1) + " at " + numberText(*thresholds[i]), y += 15, 11);
+    // The panel ends below its last line; at its full height it would leave a short screen.
+    frame->modal_bg->resize(y + 25 - frame->panelBounds().yMin);
 }
 
 void FinishPlaying(App& app, const Json& result, const MatchRecord& record) {

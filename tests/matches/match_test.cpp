@@ -114,6 +114,17 @@ TEST_F(Matches, TheOpponentIsWrittenToFavouredBlockedAndUnblocked) {
     EXPECT_TRUE(sees("Player unblocked") && hasButton("block"));
 }
 
+TEST_F(Matches, ARefusedRematchLeavesTheSummary) {
+    expectedErrors = 1; // the refusal asks for the screen "newgame", which this game lacks
+    network.answer("api/create_match", {{"success", 0}, {"error", "Not today"}});
+    open("matchsummary", {.match_id = "1"});
+    pressButton("rematch");
+    EXPECT_TRUE(sees("Not today"));
+    closeErrorBox();
+    pressButton("done");
+    EXPECT_EQ(screen(), "mainpage");
+}
+
 TEST_F(Matches, TheSecondPlayerStandsAtTheRightWithTheirSavedProgress) {
     account()["avatar"] = "3";
     account()["blocks"] = {{{"blockid", 5}}};
