@@ -40,8 +40,8 @@ def pictures():
     for name, colour in ROUND:
         for suffix, pressed in (("", False), ("_down", True)):
             yield Picture(f"buttons/{name}{suffix}.png", 64, 64, group(disc_button(58, colour, name, pressed), x=3, y=3))
-    # The keys and the submit button are shown at about a third of their size.
-    yield Picture("buttons/letter_bg.png", 106, 96, group(plate(35.3, 32, darker(SKY, 0.2), radius=7), scale=3), scales=(1, 2))
+    # The keys and the submit button are shown at about a third of their size. The game tints the keys.
+    yield Picture("buttons/letter_bg.png", 106, 96, group(plate(35.3, 32, WHITE, radius=7), scale=3), scales=(1, 2))
     for name, colour, pressed in (("active", GREEN, False), ("flat", GREY, True)):
         submit = plate(140, 30, colour, "Submit", "check", pressed, size=16)
         yield Picture(f"buttons/submit_{name}.png", 420, 90, group(submit, scale=3), scales=(1, 2))

@@ -110,7 +110,7 @@ bool typeGuess(App& app, const std::string& letter) {
     const Point middle = tile->boundsInParent().center();
     tile->letter_guess = letter;
     tile->letter_guess_obj =
-        tile->parent()->insert(centerText(app, letter, middle.x, middle.y, 22, rounded(cl_black, {}, true)));
+        tile->parent()->insert(centerText(app, letter, middle.x, middle.y, 22 * tile->xScale, rounded(cl_black, {}, true)));
     if (tile->activated) tile->deactivate();
     GameUtils::UpdatePhraseGuess(app);
     highlightNextGuess(app);

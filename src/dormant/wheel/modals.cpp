@@ -20,19 +20,20 @@ bool hasNoLives(const App& app) {
     return app.user.info && app.user.info->lives <= 0;
 }
 
-std::string titleFor(const App& app, int level, const LevelConfirmOptions& options) {
-    if (hasNoLives(app)) return "No lives :(";
+std::string titleFor(int level, const LevelConfirmOptions& options) {
+    
     if (options.quit) return "You pressed the quit button";
     return (options.post_play ? "" : "Play ") + ("Level " + std::to_string(level));
 }
 
-void revealControls(App& app, const Ref<ModalFrame>& frame) {
+void offerControls(App& app, const Ref<ModalFrame>& frame, const std::string& title) {
+changeText(app, frame->title, title, {.maxWidth = 180});
     if (frame == app.globalRegistry.modal) GameUtils::ModalControlsReveal(app);
     // The kit reveals only the topmost modal's controls, and another may cover this one.
     for (const Ref<Object>& control : frame->to_reveal) control->alpha = 1;
 }
 
-void countDownToLife(App& app, const Ref<ModalFrame>& frame, const Ref<Group>& box) {
+void countDownToLife(App& app, const Ref<Group>& box, Task onLifeBack) {
     const PlayerInfo& info = *app.user.info;
     const std::int64_t untilFull = info.recharge_ts.value_or(0) - os_time(app);
     if (info.lives >= info.max_lives || untilFull <= 0) return;
@@ -46,7 +47,7 @@ void countDownToLife(App& app, const Ref<ModalFrame>& frame, const Ref<Group>& b
 
     Timer& timer = app.globalRegistry.page_timers["livesCountdown"];
     timer.cancel();
-    timer = app.timers.repeat(1s, ticks, [&app, frame, box, showTime, ticks, period](int elapsed) {
+    timer = app.timers.repeat(1s, ticks, [&app, onLifeBack, box, showTime, ticks, period](int elapsed) {
         const Timer self = app.globalRegistry.page_timers["livesCountdown"];
         if (!box) return self.cancel();
         showTime(ticks - elapsed);
@@ -54,19 +55,19 @@ void countDownToLife(App& app, const Ref<ModalFrame>& frame, const Ref<Group>& b
         if ((ticks - elapsed) % period != 0 || hasNoLives(app)) return;
         self.cancel();
         killGroup(box);
-        revealControls(app, frame);
+        onLifeBack();
     });
 }
 
 /// It stands where the buttons will be, and gives way to them when a life is back.
-void addLivesBox(App& app, const Ref<ModalFrame>& frame) {
+void addLivesBox(App& app, const Ref<ModalFrame>& frame, Task onLifeBack) {
     const auto box = frame->insert(app.display.newGroup());
     box->place(centerX(app), frame->panelBounds().center().y);
     box->insert(app.display.newRoundedRect(0, 0, 180, 44, 8, cl_lightgoodthings))
         ->setStroke(2, cl_dark_green);
     box->insert(leftText(app, "Lives:", -76, 0, 15, boldText(app, cl_black)));
     box->insert(leftText(app, "0", -24, 0, 15, boldText(app, cl_black)));
-    countDownToLife(app, frame, box);
+    countDownToLife(app, box, std::move(onLifeBack));
 }
 
 /// In front of the panel, which reaches the bottom of the screen and would hide it.
@@ -86,7 +87,8 @@ void addStars(App& app, const Ref<ModalFrame>& frame, int stars) {
     for (int i = 0; i < 3; ++i) {
         const auto star = frame->insert(app.display.newImage("images/icons/star_light.png"));
         star->place(centerX(app) + 72 * (i - 1), i == 1 ? 190 : 208);
-        if (i < stars) star->fill = tints[i];
+        // Left white, a star that is not reached would outshine the earned ones.
+star->fill = i < stars ? tints[i] : cl_grey;
         if (!hasNoLives(app)) continue;
         star->alpha = 0;
         frame->to_reveal.push_back(star);
@@ -99,10 +101,12 @@ void addBox(App& app, const Ref<ModalFrame>& frame, const std::string& text, dou
     saga::addBouncingBox(frame, box);
 }
 
-void addButton(App& app, const Ref<ModalFrame>& frame, const std::string& picture, double dx, Task action) {
+void addButton(App& app, const Ref<ModalFrame>& frame, const std::string& picture, double dx, Task action, const std::string& caption = {}) {
     const auto button = saga::pictureButton(
         app, picture, saga::closeThen(app, frame, saga::afterSlideOut, std::move(action)));
-    button->place(centerX(app) + dx, buttonRow);
+    if (!caption.empty()) button->insert(centerText(app, caption, 0, 42, 14, boldText(app, cl_white)));
+button->anchorChildren = false;
+button->place(centerX(app) + dx, buttonRow);
     if (hasNoLives(app)) button->alpha = 0;
     saga::addPoppingControl(frame, button);
 }
@@ -114,7 +118,7 @@ void addButtons(App& app, const Ref<ModalFrame>& frame, int level, const LevelCo
         return addButton(app, frame, "images/buttons/rematch", 0,
                          [&app, level] { GameUtils::ShowLevelConfirmModal(app, level); });
     addButton(app, frame, "images/buttons/rematch", -60, play(level));
-    addButton(app, frame, "images/buttons/chat", 60, play(level + 1));
+    addButton(app, frame, "images/buttons/chat", 60, play(level + 1), "Next");
 }
 
 } // namespace
@@ -123,13 +127,14 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     // No countdown would bring back lives whose time is past.
     if (hasNoLives(app) && app.user.info->recharge_ts <= os_time(app)) user::updateLifeInfo(app);
     const LevelRecord record = levelRecord(app, level);
+const std::string title = titleFor(level, options);
     const Task backToMainPage = [&app] {
         app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));
     };
-    const auto frame = saga::openLevelModal(app, titleFor(app, level, options),
+    const auto frame = saga::openLevelModal(app, hasNoLives(app) ? "No lives :(" : title,
                                             options.post_play ? backToMainPage : Task(), 460);
 
-    if (hasNoLives(app)) addLivesBox(app, frame);
+    if (hasNoLives(app)) addLivesBox(app, frame, [&app, frame, title] { offerControls(app, frame, title); });
     if (options.quit) {
         addBox(app, frame, "You pushed the quit button", 220);
     } else {

@@ -67,20 +67,16 @@ Ref<BoardTile> makeTile(App& app, const Cell& cell) {
 
 /// Rows begin at the first of ten columns in the middle of the board. A longer word is centred, and
 /// shrinks when it would leave the screen.
-Ref<Group> makeRow(App& app, const Row& cells, double top) {
-    auto row = app.display.newGroup();
-    int used = columns;
-    for (const Cell& cell : cells) {
-        const auto tile = row->insert(makeTile(app, cell));
-        tile->x = cell.column * columnStep;
-        game::phraseTiles(app).push_back(tile);
-        used = std::max(used, cell.column + 1);
-    }
+void addRow(App& app, const Ref<Group>& tiles, const Row& cells, double top) {
+    const int used = std::max(columns, cells.empty() ? 0 : cells.back().column + 1);
     const double width = (used - 1) * columnStep + BoardTile::size.width;
     const double scale = std::min(1.0, (gameWidth(app) - 2 * margin) / width);
-    row->setScale(scale);
-    row->place((gameWidth(app) - scale * width) / 2, top + (1 - scale) * BoardTile::size.height / 2);
-    return row;
+    for (const Cell& cell : cells) {
+        const auto tile = tiles->insert(makeTile(app, cell));
+        tile->setScale(scale);
+        tile->place(centerX(app) + scale * (cell.column * columnStep - width / 2), top + (1 - scale) * BoardTile::size.height / 2);
+        game::phraseTiles(app).push_back(tile);
+    }
 }
 
 class Board : public PhrasePanel {
@@ -100,8 +96,8 @@ public:
         const auto base = addAcross(app_, board, "images/phrase_base.png", 0);
         base->alpha = 0.4;
         base->setHeight(foot / base->yScale);
-        for (int i = 0; i < row_count; ++i)
-            insert(makeRow(app_, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep));
+        const auto tiles = insert(app_.display.newGroup());
+for (int i = 0; i < row_count; ++i) addRow(app_, tiles, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep);
         addAcross(app_, board, "images/phrase_board_top_logo.png", 0);
         addAcross(app_, board, "images/action_bar.png", foot)->fill = cl_chrome_alt;
         addAcross(app_, board, "images/phrase_board_bottom.png", foot);

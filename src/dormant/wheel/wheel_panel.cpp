@@ -78,7 +78,7 @@ void addCloseControl(App& app, const Ref<SpinPanel>& panel) {
     const bool shortScreen = gameHeight(app) < 500;
     const auto ex = panel->ex = panel->insert(app.display.newGroup());
     ex->place(gameWidth(app) - (shortScreen ? 10 : 15),
-              panel->powerups->height() + (shortScreen ? 105 : 140));
+              panel->powerups->height() / 2 + (shortScreen ? 105 : 140));
     ex->insert(scaleWidthTo(app.display.newImage("images/ex.png"), 15))->setAnchor(Anchor::TopRight);
     ex->insert(app.display.newRect(0, 0, 30, 30, cl_black.withAlpha(0)))->place(Anchor::TopRight, 5, -5);
     // The strip lies behind it.
