@@ -109,8 +109,8 @@ bool typeGuess(App& app, const std::string& letter) {
     if (!tile) return false;
     const Point middle = tile->boundsInParent().center();
     tile->letter_guess = letter;
-    tile->letter_guess_obj =
-        tile->parent()->insert(centerText(app, letter, middle.x, middle.y, 22 * tile->xScale, rounded(cl_black, {}, true)));
+    tile->letter_guess_obj = tile->parent()->insert(
+        centerText(app, letter, middle.x, middle.y, 22 * tile->xScale, rounded(cl_black, {}, true)));
     if (tile->activated) tile->deactivate();
     GameUtils::UpdatePhraseGuess(app);
     highlightNextGuess(app);

@@ -31,7 +31,7 @@ Ref<Key> makeKey(App& app, const std::string& letter, double xScale = keyScale.x
     key->letter = letter;
     key->background = key->insert(app.display.newImage("images/buttons/letter_bg.png"));
     key->background->setAnchor(Anchor::TopLeft);
-key->background->fill = cl_modalbga.times(0.8);
+    key->background->fill = cl_modalbga.times(0.8);
     scaleBy(*key->background, xScale, keyScale.y);
     key->insert(centerText(app, letter, key->width() / 2, key->height() / 2 - 1, 16, bold(cl_white)));
     return key;

@@ -21,13 +21,13 @@ bool hasNoLives(const App& app) {
 }
 
 std::string titleFor(int level, const LevelConfirmOptions& options) {
-    
+
     if (options.quit) return "You pressed the quit button";
     return (options.post_play ? "" : "Play ") + ("Level " + std::to_string(level));
 }
 
 void offerControls(App& app, const Ref<ModalFrame>& frame, const std::string& title) {
-changeText(app, frame->title, title, {.maxWidth = 180});
+    changeText(app, frame->title, title, {.maxWidth = 180});
     if (frame == app.globalRegistry.modal) GameUtils::ModalControlsReveal(app);
     // The kit reveals only the topmost modal's controls, and another may cover this one.
     for (const Ref<Object>& control : frame->to_reveal) control->alpha = 1;
@@ -88,7 +88,7 @@ void addStars(App& app, const Ref<ModalFrame>& frame, int stars) {
         const auto star = frame->insert(app.display.newImage("images/icons/star_light.png"));
         star->place(centerX(app) + 72 * (i - 1), i == 1 ? 190 : 208);
         // Left white, a star that is not reached would outshine the earned ones.
-star->fill = i < stars ? tints[i] : cl_grey;
+        star->fill = i < stars ? tints[i] : cl_grey;
         if (!hasNoLives(app)) continue;
         star->alpha = 0;
         frame->to_reveal.push_back(star);
@@ -101,12 +101,13 @@ void addBox(App& app, const Ref<ModalFrame>& frame, const std::string& text, dou
     saga::addBouncingBox(frame, box);
 }
 
-void addButton(App& app, const Ref<ModalFrame>& frame, const std::string& picture, double dx, Task action, const std::string& caption = {}) {
+void addButton(App& app, const Ref<ModalFrame>& frame, const std::string& picture, double dx, Task action,
+               const std::string& caption = {}) {
     const auto button = saga::pictureButton(
         app, picture, saga::closeThen(app, frame, saga::afterSlideOut, std::move(action)));
     if (!caption.empty()) button->insert(centerText(app, caption, 0, 42, 14, boldText(app, cl_white)));
-button->anchorChildren = false;
-button->place(centerX(app) + dx, buttonRow);
+    button->anchorChildren = false;
+    button->place(centerX(app) + dx, buttonRow);
     if (hasNoLives(app)) button->alpha = 0;
     saga::addPoppingControl(frame, button);
 }
@@ -127,7 +128,7 @@ void showLevelConfirm(App& app, int level, const LevelConfirmOptions& options) {
     // No countdown would bring back lives whose time is past.
     if (hasNoLives(app) && app.user.info->recharge_ts <= os_time(app)) user::updateLifeInfo(app);
     const LevelRecord record = levelRecord(app, level);
-const std::string title = titleFor(level, options);
+    const std::string title = titleFor(level, options);
     const Task backToMainPage = [&app] {
         app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));
     };

@@ -74,7 +74,8 @@ void addRow(App& app, const Ref<Group>& tiles, const Row& cells, double top) {
     for (const Cell& cell : cells) {
         const auto tile = tiles->insert(makeTile(app, cell));
         tile->setScale(scale);
-        tile->place(centerX(app) + scale * (cell.column * columnStep - width / 2), top + (1 - scale) * BoardTile::size.height / 2);
+        tile->place(centerX(app) + scale * (cell.column * columnStep - width / 2),
+                    top + (1 - scale) * BoardTile::size.height / 2);
         game::phraseTiles(app).push_back(tile);
     }
 }
@@ -97,7 +98,8 @@ public:
         base->alpha = 0.4;
         base->setHeight(foot / base->yScale);
         const auto tiles = insert(app_.display.newGroup());
-for (int i = 0; i < row_count; ++i) addRow(app_, tiles, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep);
+        for (int i = 0; i < row_count; ++i)
+            addRow(app_, tiles, rows[i], row_count == 1 ? 86 : firstRowTop + i * rowStep);
         addAcross(app_, board, "images/phrase_board_top_logo.png", 0);
         addAcross(app_, board, "images/action_bar.png", foot)->fill = cl_chrome_alt;
         addAcross(app_, board, "images/phrase_board_bottom.png", foot);

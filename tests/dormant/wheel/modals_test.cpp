@@ -24,7 +24,7 @@ TEST_F(WheelTest, WithoutLivesTheModalCountsDownBeforeItOffersPlay) {
     wait(60s);
     gallery("wheel-modal-two-stars");
     EXPECT_FALSE(sees("Lives:"));
-EXPECT_TRUE(sees("Play Level 5"));
+    EXPECT_TRUE(sees("Play Level 5"));
     press("buttons/play");
     EXPECT_EQ(registry().current_game->scenario.level, 5);
 }
