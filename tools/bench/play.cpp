@@ -1,7 +1,5 @@
-#include "stand.hpp"
+#include "new_player.hpp"
 
-#include "account/signup.hpp"
-#include "app/session.hpp"
 #include "frame/pages.hpp"
 #include "game/play/word_game.hpp"
 #include "saga/levels.hpp"
@@ -14,20 +12,12 @@ namespace {
 
 /// The whole game, with a player who is past the tutorial and on a level without a scenario, whose
 /// words have all four lengths.
-struct Player {
-    desktop::ScratchFolder data;
-    Session session{{.platform = headlessOptions(data.path())}};
-    App& app = session.app();
-
+struct Player : NewPlayer {
     Player() {
-        user::signup(app);
-        wait(1s);
         app.appstate.game_state.seen_tutorial = true;
         app.appstate.game_state.current_level = 500;
     }
 
-    void wait(Millis span) { session.platform().wait(app.engine, span); }
-    void draw() { session.platform().draw(app.engine); }
     void openLevel() { game::openCurrentLevel(app); }
     const Puzzle& puzzle() { return game::wordGame(app).board->puzzle; }
 
