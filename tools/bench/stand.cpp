@@ -17,13 +17,17 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-void compareWithEmptyFrame(benchmark::State& state, desktop::Platform& platform, Engine& engine) {
+void compareWithEmptyFrame(benchmark::State& state, desktop::Platform& platform, Engine& engine,
+                           const Task& beforeFrame) {
     const auto draw = [&] { platform.draw(engine); };
     draw();
     std::vector<double> scene, empty;
     for (auto _ : state) {
         engine.display.stage()->isVisible = true;
-        state.SetIterationTime(scene.emplace_back(secondsFor(draw)));
+        state.SetIterationTime(scene.emplace_back(secondsFor([&] {
+            if (beforeFrame) beforeFrame();
+            draw();
+        })));
         engine.display.stage()->isVisible = false;
         empty.push_back(secondsFor(draw));
     }

@@ -20,6 +20,7 @@ struct Stand {
 double secondsFor(const Task& work);
 double median(std::vector<double> times);
 /// Draws the scene by turns with an empty frame, so that their ratio holds on a busy machine.
-void compareWithEmptyFrame(benchmark::State& state, desktop::Platform& platform, Engine& engine);
+void compareWithEmptyFrame(benchmark::State& state, desktop::Platform& platform, Engine& engine,
+                           const Task& beforeFrame = {});
 
 } // namespace glyph::bench

@@ -125,8 +125,10 @@ void addCorner(App& app, const Ref<PageGroup>& page) {
 
 Ref<PageGroup> mainpage(App& app, const PageParams& params) {
     auto page = app.display.newGroup<PageGroup>();
-    page->insert(GameUtils::GetBG(app))->alpha = 0.08;
+    const auto backdrop = page->insert(GameUtils::GetBG(app));
+    backdrop->alpha = 0.08;
     const auto view = page->insert(mapView(app));
+    view->backdrop = backdrop;
 
     const int current = reachCurrentLevel(app);
     for (int level = firstOfLap(current); level <= current; ++level) addSpot(app, view, level);

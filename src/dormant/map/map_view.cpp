@@ -8,10 +8,19 @@ namespace {
 /// How far past an edge the map may come to rest.
 constexpr double slack = 5;
 
+/// Spares every frame a picture the size of the screen that nobody could see.
+void hideCoveredBackdrop(const App& app, const MapView& view) {
+    const Bounds ground{view.x, view.y - headroom, view.x + mapSide, view.y + mapSide};
+    if (view.backdrop)
+        view.backdrop->isVisible =
+            !ground.contains({0, 0}) || !ground.contains({gameWidth(app), gameHeight(app)});
+}
+
 void springBack(App& app, const Ref<MapView>& view) {
     const double leftmost = gameWidth(app) - mapSide;
     const double x = view->x < leftmost + slack ? leftmost - slack : std::min(view->x, slack);
     const double y = std::clamp(view->y, gameHeight(app) - mapSide - slack, view->topRoom + slack);
+    if (view->backdrop) view->backdrop->isVisible = true;
     app.animations.to(view, {.time = 300ms, .x = x, .y = y, .easing = Easing::outQuad});
 }
 
@@ -25,6 +34,7 @@ bool drag(App& app, const Ref<MapView>& view, const TouchEvent& event) {
     }
     if (!view->grabbedAt) return false;
     view->place(view->grabbedAt->x + event.x - event.xStart, view->grabbedAt->y + event.y - event.yStart);
+    hideCoveredBackdrop(app, *view);
     if (event.phase != Phase::moved) {
         view->grabbedAt.reset();
         springBack(app, view);
@@ -55,6 +65,7 @@ Ref<MapView> mapView(App& app) {
 void centreOn(const App& app, MapView& view, Point point) {
     view.place(std::clamp(centerX(app) - point.x, gameWidth(app) - mapSide, 0.0),
                std::clamp(centerY(app) - point.y, gameHeight(app) - mapSide, view.topRoom));
+    hideCoveredBackdrop(app, view);
 }
 
 void growSpotlight(App& app, const Ref<MapView>& view, Point from) {

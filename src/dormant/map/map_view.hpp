@@ -7,6 +7,8 @@ namespace glyph::map {
 /// The ground and the path, which the player drags around. Its children are placed in map units.
 class MapView : public Group {
 public:
+    /// What shows when the map is dragged past its edge.
+    Ref<Object> backdrop;
     /// Turns the ground red around the chosen spot.
     Ref<Rect> spotlight;
     /// How far the map's top edge may come down the screen.
