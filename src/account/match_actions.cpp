@@ -5,7 +5,6 @@
 #include "frame/pages.hpp"
 #include "frame/text_input.hpp"
 #include "kit/modal.hpp"
-#include "kit/notices.hpp"
 
 namespace glyph::user {
 
@@ -20,7 +19,7 @@ void createMatch(App& app, const std::string& target, bool by_social_id) {
     };
     const auto refused = [&app](const std::string& error) {
         GamePages::ChangePage(app, "newgame");
-        GameUtils::ShowError(app, error);
+        showErrorBox(app, error);
     };
     send(app, {.action = "api/create_match",
                .params = params,

@@ -1,5 +1,6 @@
 #include "account/purchases.hpp"
 
+#include "account/fetch.hpp"
 #include "account/server_operation.hpp"
 #include "frame/device.hpp"
 #include "frame/encoding.hpp"
@@ -57,6 +58,15 @@ void finish(App& app, const StoreTransaction& transaction) {
     if (const auto& store = app.engine.services.store) store->finishTransaction(transaction);
 }
 
+/// A server that does not know the player refuses everything, which says nothing about the purchase.
+/// So a refusal counts only once the same token has fetched the player.
+void finishRefused(App& app, const StoreTransaction& transaction) {
+    const auto onFetch = [&app, transaction](const ReplyEnvelope& fetched) {
+        if (fetched.succeeded()) finish(app, transaction);
+    };
+    UserUtils::GetUserInfo(app, {.callback = onFetch, .show_indicator = false});
+}
+
 /// Only one notice can be open, so each text waits until the one before it has slid away.
 void showInTurn(App& app, std::vector<std::string> texts, bool success) {
     if (texts.empty()) return;
@@ -76,18 +86,6 @@ void applyConfirmation(App& app, const ReplyEnvelope& reply) {
     GameUtils::LockTableScroll(app);
     GamePages::ChangePage(app, app.globalRegistry.current_page_name);
     showInTurn(app, reply.message, true);
-}
-
-void showStoreItems(App& app, const std::vector<StoreProduct>& products) {
-    Json list = Json::array();
-    for (const StoreProduct& product : products) {
-        list.push_back({{"productIdentifier", product.productIdentifier},
-                        {"title", product.title},
-                        {"description", product.description},
-                        {"localizedPrice", product.localizedPrice}});
-        if (product.price) list.back()["price"] = *product.price;
-    }
-    GamePages::ChangePage(app, "storeitems", {.api_call = true, .result = {{"products", list}}});
 }
 
 } // namespace
@@ -110,44 +108,18 @@ void addPremium(App& app, const StoreTransaction& transaction, const std::string
                                {"transaction_id", transaction.identifier},
                                {"transaction_receipt", base64url(transaction.receipt.value_or(""))},
                                {"platform", platform}};
-    const bool hasPlayer = app.appstate.api_token.has_value();
+    const auto onReply = [&app, transaction, sentToken = app.appstate.api_token](const ReplyEnvelope& reply,
+                                                                                 const NetworkEvent& event) {
+        GameUtils::ToggleActivityIndicator(app, false);
+        // Left unfinished, the purchase is delivered again at the next start.
+        if (reply.succeeded())
+            finish(app, transaction);
+        else if (isVerdict(reply, event) && sentToken && sentToken == app.appstate.api_token)
+            finishRefused(app, transaction);
+        applyConfirmation(app, reply);
+    };
     GameUtils::ToggleActivityIndicator(app, true);
-    ExecuteServerAction(app, "api/inapp_purchase", params,
-                        [&app, transaction, hasPlayer](const NetworkEvent& event) {
-                            GameUtils::ToggleActivityIndicator(app, false);
-                            const ReplyEnvelope reply = parse_async_response(app, event);
-                            // Left unfinished, the purchase is delivered again at the next start. A refusal
-                            // for want of a player says nothing about the purchase.
-                            if (reply.succeeded() || (hasPlayer && isVerdict(reply, event)))
-                                finish(app, transaction);
-                            applyConfirmation(app, reply);
-                        });
-}
-
-const std::vector<std::string>& coinProductIds(const App& app) {
-    return isAndroid(app) ? app.gen_config.android_product_ids : app.gen_config.product_ids;
-}
-
-std::vector<StoreProduct> fallbackCoinProducts(const App& app) {
-    constexpr std::array prices{"$0.99", "$4.99", "$19.99"};
-    const GenConfig& config = app.gen_config;
-    const std::vector<std::string>& ids = coinProductIds(app);
-    std::vector<StoreProduct> products;
-    for (std::size_t i = 0; i < std::min(prices.size(), ids.size()); ++i) {
-        const std::string tier = i < config.product_tiers.size() ? config.product_tiers[i] + " " : "";
-        products.push_back({.productIdentifier = ids[i],
-                            .title = tier + config.game_name + " Coins",
-                            .description = "For redemption on " + config.game_name,
-                            .localizedPrice = prices[i]});
-    }
-    if (!products.empty()) products.front().price = "0.99";
-    return products;
-}
-
-void getStoreItems(App& app) {
-    const auto& store = app.engine.services.store;
-    if (!store || !store->canLoadProducts()) return showStoreItems(app, fallbackCoinProducts(app));
-    store->loadProducts(coinProductIds(app), [&app](const auto& products) { showStoreItems(app, products); });
+    askServer(app, "api/inapp_purchase", params, onReply);
 }
 
 } // namespace glyph::user

@@ -30,7 +30,7 @@ void react(App& app, const ServerOperation& operation, const ReplyEnvelope& repl
     } else if (reply.error && operation.onError) {
         operation.onError(*reply.error);
     } else if (reply.error) {
-        afterPendingClose(app, [&app, error = reply.error] { GameUtils::ShowError(app, error); });
+        showErrorBox(app, *reply.error);
     }
 }
 
@@ -39,10 +39,20 @@ void react(App& app, const ServerOperation& operation, const ReplyEnvelope& repl
 void send(App& app, ServerOperation operation) {
     if (operation.indicator) GameUtils::ToggleActivityIndicator(app, true);
     const RequestParams params = std::exchange(operation.params, {});
-    ExecuteServerAction(app, operation.action, params, [&app, operation](const NetworkEvent& event) {
-        if (operation.indicator) GameUtils::ToggleActivityIndicator(app, false);
-        react(app, operation, parse_async_response(app, event));
-    });
+    askServer(app, operation.action, params,
+              [&app, operation](const ReplyEnvelope& reply, const NetworkEvent&) {
+                  if (operation.indicator) GameUtils::ToggleActivityIndicator(app, false);
+                  react(app, operation, reply);
+              });
+}
+
+void askServer(App& app, std::string_view action, const RequestParams& params, ReplyListener onReply) {
+    const auto parse = [&app, onReply, sentToken = app.appstate.api_token](const NetworkEvent& event) {
+        ReplyEnvelope reply = parse_async_response(app, event);
+        if (sentToken && sentToken != app.appstate.api_token) reply.data = Json();
+        onReply(reply, event);
+    };
+    ExecuteServerAction(app, action, params, parse);
 }
 
 ErrorListener intoForm(App& app) {
@@ -69,6 +79,10 @@ void addIfPresent(RequestParams& params, const std::string& key, const std::opti
 
 void showFadingNotice(App& app, const std::string& text) {
     afterPendingClose(app, [&app, text] { GameUtils::ShowNotice(app, text, {.fading = true}); });
+}
+
+void showErrorBox(App& app, const std::string& text) {
+    afterPendingClose(app, [&app, text] { GameUtils::ShowError(app, text); });
 }
 
 bool isVerdict(const ReplyEnvelope& reply, const NetworkEvent& event) {

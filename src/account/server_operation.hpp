@@ -30,6 +30,11 @@ struct ServerOperation {
 
 void send(App& app, ServerOperation operation);
 
+using ReplyListener = std::function<void(const ReplyEnvelope&, const NetworkEvent&)>;
+/// Sends an action and parses its reply. When the player who asked has been logged out or replaced
+/// meanwhile, the reply comes without its `data`.
+void askServer(App& app, std::string_view action, const RequestParams& params, ReplyListener onReply);
+
 /// For a reaction that shows nothing.
 inline constexpr auto ignore = [](const auto&...) {};
 /// Writes a failure into the open form's `error` label.
@@ -42,6 +47,8 @@ DataListener reenter(App& app, const std::string& screen);
 void addIfPresent(RequestParams& params, const std::string& key, const std::optional<std::string>& value);
 /// A screen change closes a notice, so one that goes with a rebuild is shown after it.
 void showFadingNotice(App& app, const std::string& text);
+/// Unlike ShowError itself, it also works in the frame in which a form was told to close.
+void showErrorBox(App& app, const std::string& text);
 /// Whether the server itself gave its verdict: a broken reply, or the failure of a server, is none.
 bool isVerdict(const ReplyEnvelope& reply, const NetworkEvent& event);
 /// Tells the error handler that an action got no reply, and on which screen.

@@ -24,13 +24,14 @@ void upload(App& app, RequestParams params, const Task& callback, bool overwrite
     params["overwrite"] = overwrite ? 1 : 0;
     params["serialized"] = emptyTable;
 
-    ExecuteServerAction(app, "api/sync_user", params, [&app, callback](const NetworkEvent& event) {
-        if (const ReplyEnvelope reply = parse_async_response(app, event); reply.succeeded()) {
-            logLine(app, "Successful_sink");
-            overwriteUser(app, reply.data, MergeMode::api_hard);
-        }
-        if (callback) callback();
-    });
+    askServer(app, "api/sync_user", params,
+              [&app, callback](const ReplyEnvelope& reply, const NetworkEvent&) {
+                  if (reply.succeeded()) {
+                      logLine(app, "Successful_sink");
+                      overwriteUser(app, reply.data, MergeMode::api_hard);
+                  }
+                  if (callback) callback();
+              });
 }
 
 std::string tableText(const Json& table) {

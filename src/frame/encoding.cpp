@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace glyph {
 
@@ -42,19 +41,6 @@ std::string urlEscape(std::string_view bytes) {
             text += fmt::format("%{:02x}", static_cast<unsigned char>(c));
     }
     return text;
-}
-
-std::string urlUnescape(std::string_view text) {
-    std::string bytes;
-    while (!text.empty()) {
-        unsigned char byte = 0;
-        const bool escaped =
-            text.size() >= 3 && text[0] == '%' &&
-            std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
-        bytes += escaped ? static_cast<char>(byte) : text[0];
-        text.remove_prefix(escaped ? 3 : 1);
-    }
-    return bytes;
 }
 
 } // namespace glyph

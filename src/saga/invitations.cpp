@@ -3,7 +3,7 @@
 #include "account/facebook_utils.hpp"
 #include "account/pictures.hpp"
 #include "account/social_actions.hpp"
-#include "frame/encoding.hpp"
+#include "engine/address.hpp"
 #include "frame/tables.hpp"
 #include "frame/word_wrap.hpp"
 #include "kit/notices.hpp"
@@ -30,7 +30,7 @@ Invitation readInvitation(const std::string& address) {
     Invitation invitation;
     const std::vector<std::string> pieces = util::explode("?", address);
     if (pieces.size() < 2) return invitation;
-    for (const std::string& pair : util::explode("&", urlUnescape(pieces[1]))) {
+    for (const std::string& pair : util::explode("&", percentDecode(pieces[1]))) {
         const std::size_t equals = pair.find('=');
         if (equals == std::string::npos) continue;
         const std::string key = pair.substr(0, equals);

@@ -1,6 +1,6 @@
 #include "shop/purchases_prompt.hpp"
 
-#include "account/purchases.hpp"
+#include "account/store_items.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/log.hpp"
 #include "frame/text.hpp"

@@ -132,6 +132,16 @@ TEST_F(Actions, PlayersAreFoundFavouredAndBlocked) {
     EXPECT_TRUE(sees("That is you"));
 }
 
+TEST_F(Actions, AMatchRefusedWhileTheSearchFormClosesShowsItsError) {
+    startOnBlank();
+    expectedErrors = 1; // the game has no screen "newgame"
+    openForm({{"search_friends", ""}}, "response");
+    user::findUserByUsername(app(), player().username(),
+                             [this](const Json& found) { user::createMatch(app(), found.at("id").dump()); });
+    settle();
+    EXPECT_THAT(texts(), ::testing::Contains(::testing::HasSubstr("against yourself")));
+}
+
 TEST_F(Actions, AMatchIsCreatedAndABoughtCategoryStartsItsGame) {
     startOnBlank({"setcategory", "categories", "play"});
     user::createMatch(app(), "100000000000002", true);

@@ -1,6 +1,7 @@
 #include "account/account_test.hpp"
 #include "account/purchases.hpp"
 #include "account/signup.hpp"
+#include "account/store_items.hpp"
 
 namespace glyph::test {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(Purchase, WaitsForAPlayerToCredit) {
     user::logout(app());
     buy("10psc");
     user::signup(app());
+    settle();
+    restart();
+    EXPECT_EQ(player().coins(), 35);
+}
+
+TEST_F(Purchase, OutlivesATokenThatTheServerRejects) {
+    startOnBlank();
+    app().appstate.api_token = "no-longer-known";
+    buy("10psc");
+    ASSERT_TRUE(waitUntil([this] { return sees("Play"); }));
+    settle();
+    tapText("Play");
     settle();
     restart();
     EXPECT_EQ(player().coins(), 35);

@@ -1,5 +1,6 @@
 #include "account/account_test.hpp"
 #include "account/fetch.hpp"
+#include "account/settings_actions.hpp"
 #include "account/signup.hpp"
 #include "account/sync.hpp"
 #include "kit/activity.hpp"
@@ -111,6 +112,25 @@ TEST_F(Start, ALateRejectionOfAnEarlierTokenSparesTheNewOne) {
     settle();
     EXPECT_TRUE(token());
     EXPECT_EQ(screen(), "mainpage");
+}
+
+TEST_F(Start, LateRepliesAboutAnEarlierPlayerAreNotMerged) {
+    startOnBlank();
+    network.hold("api/sync_user");
+    network.hold("api/set_notifications");
+    user::silentSync(app());
+    user::updateNotifications(app(), "turn", "push", false);
+    settle();
+    const auto earlier = player().id();
+
+    user::logout(app());
+    network.answer("api/sync_user", refused("not now"));
+    user::signup(app());
+    settle();
+    network.release();
+    settle();
+    EXPECT_NE(player().id(), earlier);
+    EXPECT_EQ(asText(progress().user_info.at("user").at("id")), player().id());
 }
 
 TEST_F(Start, ASignUpWithoutTokenOrPlayerStoresNothing) {

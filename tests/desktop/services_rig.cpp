@@ -1,20 +1,9 @@
 #include "desktop/services_rig.hpp"
 
-#include <cstdlib>
-
 namespace glyph::desktop {
 
 ServicesRig::ServicesRig() {
-    // The blank makes every file address need its encoding.
-    std::string pattern = std::filesystem::temp_directory_path() / "glyph services-XXXXXX";
-    data = mkdtemp(pattern.data());
     restart();
-}
-
-ServicesRig::~ServicesRig() {
-    engine.reset();
-    platform.reset();
-    std::filesystem::remove_all(data);
 }
 
 void ServicesRig::restart(std::int64_t clock) {

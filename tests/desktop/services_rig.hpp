@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/scratch_folder.hpp"
 #include "desktop/services/services.hpp"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,6 @@ struct HeldHttp : Http {
 class ServicesRig : public testing::Test {
 protected:
     ServicesRig();
-    ~ServicesRig() override;
 
     /// Starts anew on the same data folder.
     void restart(std::int64_t clock = 1'000'000);
@@ -47,7 +47,9 @@ protected:
     std::vector<std::string> texts() const;
     Services& services() { return engine->services; }
 
-    std::filesystem::path data;
+    ScratchFolder scratch;
+    /// The blank makes every file address need its encoding.
+    std::filesystem::path data = scratch.path() / "game data";
     HeldHttp http;
     std::optional<Platform> platform;
     std::optional<Engine> engine;

@@ -53,6 +53,15 @@ TEST_F(System, AWriteThatFailsHalfwayLeavesTheOlderFileAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(platform.dataFolder() / "documents"), {}), 1);
 }
 
+TEST_F(System, AStartClearsAwayASaveThatAKillCutShort) {
+    const Options options = optionsIn(scratch.path() / "other");
+    for (const char* name : {"state", ".saving-a1B2c3"})
+        Platform(options).ports().files.write(Folder::documents, name, "token");
+    Platform next(options);
+    EXPECT_TRUE(next.ports().files.exists(Folder::documents, "state"));
+    EXPECT_FALSE(next.ports().files.exists(Folder::documents, ".saving-a1B2c3"));
+}
+
 TEST_F(System, ADataFolderServesOneCopyAtATimeAndKeepsItsDeviceId) {
     const Options options = optionsIn(scratch.path() / "other");
     std::string firstId;

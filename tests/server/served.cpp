@@ -27,19 +27,11 @@ Fetched fetch(const std::string& url) {
 }
 
 Served::Served() {
-    std::string name = testing::TempDir() + "glyph-server-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-    folder = name;
     restart();
 }
 
-Served::~Served() {
-    server.reset();
-    std::filesystem::remove_all(folder);
-}
-
 Options Served::options() {
-    return {.database = folder / "new folder/server.db",
+    return {.database = scratch.path() / "new folder/server.db",
             .app_label = "quillstorm",
             .api_salt = "abc1234",
             .clock = [this] { return now.load(); },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/scratch_folder.hpp"
 #include "server/local_server.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@ Fetched fetch(const std::string& url);
 class Served : public testing::Test {
 protected:
     Served();
-    ~Served() override;
 
     Options options();
     void restart();
@@ -42,7 +42,7 @@ protected:
     Json signUp();
     Json user() const;
 
-    std::filesystem::path folder;
+    desktop::ScratchFolder scratch;
     std::atomic<std::int64_t> now = 1'700'000'000;
     std::string salt = "abc1234";
     std::string token;

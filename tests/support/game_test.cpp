@@ -11,12 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path newTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "glyph-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw Error("cannot make " + pattern);
-    return pattern;
-}
-
 template <class T, class Matches>
 Ref<T> frontmost(const App& app, Matches matches) {
     Ref<T> found;
@@ -33,15 +27,10 @@ Ref<T> frontmost(const App& app, Matches matches) {
 GameTest::GameTest() {
     std::signal(SIGPIPE, SIG_IGN);
     launch.platform = {
-        .data = newTemporaryFolder(), .assets = GLYPH_ASSETS_DIR, .headless = true, .clock = 1'700'000'000};
+        .data = scratch_.path(), .assets = GLYPH_ASSETS_DIR, .headless = true, .clock = 1'700'000'000};
     if (const char* device = std::getenv("GLYPH_DEVICE")) launch.platform.device = device;
     launch.platform.console = [this](std::string_view line) { (console += line) += '\n'; };
     launch.wrapHttp = [this](Http& real) -> Http& { return network.attach(real); };
-}
-
-GameTest::~GameTest() {
-    std::error_code ignored;
-    fs::remove_all(dataFolder(), ignored);
 }
 
 void GameTest::TearDown() {

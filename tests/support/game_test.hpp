@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/scratch_folder.hpp"
 #include "driver/driver.hpp"
 #include "support/scripted_http.hpp"
 
@@ -15,7 +16,6 @@ namespace glyph::test {
 class GameTest : public ::testing::Test {
 protected:
     GameTest();
-    ~GameTest() override;
     void TearDown() override;
 
     /// Change these before start().
@@ -75,6 +75,7 @@ protected:
 private:
     void stop();
 
+    desktop::ScratchFolder scratch_;
     std::unique_ptr<Session> session_;
     int errorsOfEarlierRuns_ = 0;
 };

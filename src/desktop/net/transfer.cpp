@@ -1,6 +1,6 @@
 #include "desktop/net/transfer.hpp"
 
-#include <strings.h>
+#include "engine/address.hpp"
 
 namespace glyph::desktop {
 
@@ -11,8 +11,7 @@ bool isOneLine(const std::string& text) {
 }
 
 bool isAcceptable(const Request& request) {
-    const char* url = request.url.c_str();
-    const bool isWeb = ::strncasecmp(url, "http://", 7) == 0 || ::strncasecmp(url, "https://", 8) == 0;
+    const bool isWeb = isWebAddress(request.url) && !parseAddress(request.url).host.empty();
     return isWeb && isOneLine(request.url) && std::ranges::all_of(request.headers, [](const auto& header) {
                return isOneLine(header.first) && isOneLine(header.second);
            });
@@ -29,12 +28,7 @@ std::string hostsWithoutProxy() {
 } // namespace
 
 bool isLoopback(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    char* found = nullptr;
-    curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);
-    curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0);
-    const Owned<char, curl_free> owner(found);
-    const std::string_view host = found ? found : "";
+    const std::string host = parseAddress(url).host;
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 

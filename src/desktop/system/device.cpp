@@ -1,6 +1,7 @@
 #include "desktop/system/device.hpp"
 
 #include "desktop/system/disk.hpp"
+#include "engine/address.hpp"
 
 #include <fmt/format.h>
 
@@ -72,13 +73,6 @@ DeviceInfo describe(const Profile& profile, const std::string& identity) {
     return info;
 }
 
-// Without a scheme the opener would take the text for an option or for a file's name.
-bool hasScheme(const std::string& url) {
-    const std::size_t end =
-        url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
-    return end != std::string::npos && url[end] == ':' && std::isalpha(static_cast<unsigned char>(url[0]));
-}
-
 bool launchOpener(std::string url) {
     std::string program = "xdg-open";
     char* const arguments[] = {program.data(), url.data(), nullptr};
@@ -117,7 +111,8 @@ std::size_t SimulatedDevice::memoryInUse() const {
 }
 
 bool SimulatedDevice::openURL(const std::string& url) {
-    if (!hasScheme(url) || url.find('\0') != std::string::npos) return false;
+    // Without a scheme the opener would take the text for an option or for a file's name.
+    if (schemeOf(url).empty() || url.find('\0') != std::string::npos) return false;
     if (!headless_) return launchOpener(url);
     opened_.push_back(url);
     return true;

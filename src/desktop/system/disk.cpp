@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view asidePrefix = ".saving-";
+
 bool writeAll(int file, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
@@ -53,7 +55,7 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t limit) {
 }
 
 void replaceFile(const fs::path& path, std::string_view content) {
-    std::string aside = path.parent_path() / ".saving-XXXXXX";
+    std::string aside = path.parent_path() / fmt::format("{}XXXXXX", asidePrefix);
     const Descriptor file(::mkostemp(aside.data(), O_CLOEXEC)); // made with mode 0600
     if (file.get() >= 0 && writeAll(file.get(), content) && ::fsync(file.get()) == 0 &&
         ::rename(aside.c_str(), path.c_str()) == 0)
@@ -62,6 +64,12 @@ void replaceFile(const fs::path& path, std::string_view content) {
     const std::string reason = std::strerror(errno);
     if (file.get() >= 0) ::unlink(aside.c_str());
     throw Error(fmt::format("cannot write {}: {}", path.filename().string(), reason));
+}
+
+void removeUnfinishedFiles(const fs::path& folder) {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored))
+        if (entry.path().filename().string().starts_with(asidePrefix)) fs::remove(entry.path(), ignored);
 }
 
 bool makePrivateFolders(const fs::path& path) {

@@ -42,6 +42,8 @@ DiskFiles::DiskFiles(const std::optional<fs::path>& data, const fs::path& assets
         throw std::runtime_error("another copy of the game is using the data folder " + data_.string());
     for (const Folder folder : {Folder::documents, Folder::caches, Folder::temporary})
         if (!makePrivateFolders(rootOf(folder))) throw unwritable(rootOf(folder));
+    // Such a copy of the saved state would keep the token after a log-out.
+    removeUnfinishedFiles(rootOf(Folder::documents));
 }
 
 fs::path DiskFiles::rootOf(Folder folder) const {
