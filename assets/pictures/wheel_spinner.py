@@ -21,7 +21,7 @@ def _wedge(index, value):
     else:
         jackpot = int(value) > 1000
         colour = AMBER if jackpot else POINT_COLOURS[index % len(POINT_COLOURS)]
-        step = min(27, 100 / len(value))
+        step = min(27, 90 / len(value))
         face = "".join(text(20, 26 + step * i, digit, 1.1 * step, ink_on(colour)) for i, digit in enumerate(value))
         face += star(20, 140, 10, CREAM) if jackpot else circle(20, 140, 4, WHITE, opacity=0.4)
     plank = rect(0, 0, 40, 175, NIGHT) + rect(1, 1, 38, 173, darker(colour), 5) + rect(1, 1, 38, 166, colour, 5)
@@ -64,5 +64,5 @@ def pictures():
     yield from _strips()
     yield _window()
     yield _cover()
-    surface = rect(0, 0, 320, 400, NIGHT) + rays(160, 250, 190, mix(NIGHT, NAVY, 0.6), 18)
-    yield Picture("wheel_surface.png", 320, 400, surface, scales=(1, 2))
+    surface = rect(0, 0, 320, 260, NIGHT) + rays(160, 250, 190, mix(NIGHT, NAVY, 0.6), 18)
+    yield Picture("wheel_surface.png", 320, 260, surface, scales=(1, 2))
