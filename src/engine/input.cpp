@@ -64,9 +64,15 @@ void TouchInput::touch(Phase phase, Point onScreen) {
 
     // Found before any listener runs, so that a tap never lands on what its own touch has opened.
     const Route under = routeAt(point);
+    Route tapRoute = phase == Phase::ended && mayBeTap_ ? under : Route{};
+    std::erase_if(tapRoute,
+                  [](const auto& object) { return !object->hasEventListener(TapEvent::eventName); });
     deliver(TouchEvent{phase, point.x, point.y, start.x, start.y, display_.timers().now()},
             display_.focus() ? Route{display_.focus()} : under);
-    if (phase == Phase::ended && mayBeTap_) deliver(TapEvent{point.x, point.y, countTap(point)}, under);
+    // A button that its own press has destroyed still keeps the tap from what lay behind it.
+    tapRoute.erase(std::ranges::find_if(tapRoute, [](const auto& object) { return !object; }),
+                   tapRoute.end());
+    if (phase == Phase::ended && mayBeTap_) deliver(TapEvent{point.x, point.y, countTap(point)}, tapRoute);
     // A focus that outlived its finger would take the next touch from wherever it lands.
     if (lifted) display_.setFocus({});
 }

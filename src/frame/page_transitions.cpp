@@ -1,16 +1,11 @@
 #include "frame/page_transitions.hpp"
 
 #include "frame/display_utils.hpp"
+#include "frame/input_shield.hpp"
 #include "frame/operations.hpp"
 
 namespace glyph::GamePages {
 namespace {
-
-// Buttons fire on touches, so the cover takes those as well as taps. Its fill is clear because
-// one more blended layer over the whole screen costs a frame more than it shows.
-void cover(App& app, const Ref<PageGroup>& old) {
-    old->insert(app.display.newScreenRect({0, 0, 0, 0}))->swallowInput();
-}
 
 void fade(App& app, const Ref<PageGroup>& page, Task done) {
     page->alpha = 0;
@@ -72,7 +67,7 @@ void runTransition(App& app, const Ref<PageGroup>& old, const Ref<PageGroup>& pa
                    Task done) {
     const Transition transition = old ? params.transition : Transition::none;
     if (transition != Transition::slide) adoptBars(page, page->skip_slide);
-    if (old) cover(app, old);
+    if (old) shieldFromInput(old, {0, 0, gameWidth(app), gameHeight(app)});
 
     switch (transition) {
     case Transition::fade: return fade(app, page, std::move(done));

@@ -67,9 +67,17 @@ std::optional<std::string> implode(std::string_view separator, const Table& tabl
     return fmt::to_string(fmt::join(values, separator));
 }
 
+namespace debug_utils {
+/// The developer aids' form: the empty text for an empty table.
+template <class Table>
+std::string implode(std::string_view separator, const Table& table) {
+    return glyph::implode(separator, table).value_or("");
+}
+} // namespace debug_utils
+
 template <class Map>
 std::string key_implode(std::string_view separator, const Map& table) {
-    return implode(separator, array_keys(table)).value_or("");
+    return debug_utils::implode(separator, array_keys(table));
 }
 
 template <class Table>

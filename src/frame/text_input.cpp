@@ -1,6 +1,7 @@
 #include "frame/text_input.hpp"
 
 #include "frame/device.hpp"
+#include "frame/input_shield.hpp"
 #include "frame/log.hpp"
 
 #include <fmt/format.h>
@@ -62,10 +63,6 @@ void listenTo(App& app, const Ref<TextField>& field, const UserInputListener& li
 struct Shifted {
     double native_y = 0;
 };
-
-bool liesIn(const Ref<Object>& object, const Ref<Group>& group) {
-    return object && (object == group || liesIn(object->parent(), group));
-}
 
 /// The modal, and those entries of the form that it does not carry along as its children.
 std::vector<Ref<Object>> objectsToShift(const Registry& registry) {

@@ -1,4 +1,5 @@
 #include "frame/display_utils.hpp"
+#include "frame/input_shield.hpp"
 #include "kit/modal.hpp"
 
 namespace glyph {
@@ -47,20 +48,13 @@ void slideIn(App& app, const Ref<Group>& modal) {
                 }});
 }
 
-/// A second tap on a button of a closed dialog must not act again.
-void shield(App& app, const Ref<Group>& modal) {
-    const Bounds box = modal->localBounds();
-    modal
-        ->insert(app.display.newRect(box.center().x, box.center().y, box.width(), box.height(), {0, 0, 0, 0}))
-        ->swallowInput();
-}
-
 } // namespace
 
 void kit::slideOut(App& app, const Ref<Group>& modal, Task done) {
     app.animations.cancel(modal);
     fadeTint(app, modal, 0);
-    shield(app, modal);
+    // A second tap on a button of a closed dialog must not act again.
+    shieldFromInput(modal, modal->localBounds());
     inTwoMoves(
         app, modal, {.time = 70ms, .y = modal->y + 10, .easing = Easing::outQuad},
         {.time = 200ms, .y = gameHeight(app), .easing = Easing::inQuad, .onComplete = std::move(done)});

@@ -98,7 +98,7 @@ TEST_F(Web, WhatCannotBeFetchedSafelyIsAnErrorWithoutTheQuery) {
     http.get(base + "/echo", noting(), {{"X-Tag", "a\r\nX-Other: b"}});
     runUntil(http, std::size(addresses) + 1);
     for (const NetworkEvent& event : events) {
-        EXPECT_TRUE(event.isError && !event.response);
+        EXPECT_TRUE(event.isError && event.response == "");
         EXPECT_THAT(event.error, AllOf(Not(testing::IsEmpty()), Not(testing::HasSubstr("secret"))));
     }
 }

@@ -94,6 +94,18 @@ TEST_F(Scene, AListenerMayDestroyItsObjectAndItsTapMissesWhatItOpened) {
     EXPECT_THAT(faults, ElementsAre());
 }
 
+TEST_F(Scene, ATapDoesNotFallThroughAButtonThatItsPressDestroyed) {
+    listen(square(), "beneath", true);
+    auto button = square();
+    button->swallowTaps();
+    button->onTouch([button](const TouchEvent& event) {
+        if (event.phase == Phase::ended) button->removeSelf();
+        return true;
+    });
+    tap({50, 50});
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(Scene, TouchesTurnWithTheStage) {
     Point at;
     square()->onTouch([&at](const TouchEvent& event) { return at = {event.x, event.y}, true; });

@@ -73,6 +73,14 @@ TEST_F(Pages, EachTransitionFinishesOnTimeAndShieldsTheOldScreen) {
     }
 }
 
+TEST_F(Pages, AButtonHeldAcrossAChangeDoesNotFire) {
+    touch(Phase::began, {160, 300});
+    ChangePage(app(), "blue");
+    wait(100ms);
+    touch(Phase::ended, {160, 300});
+    EXPECT_EQ(presses, 0);
+}
+
 TEST_F(Pages, TheCircleCoversTheScreenFromAnOffCentreStart) {
     ChangePage(app(), "blue", {.transition = Transition::circle, .circle_x = 100, .circle_y = -200});
     const Point farCorner{1, gameHeight(app()) - 1};

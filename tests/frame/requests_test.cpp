@@ -79,6 +79,15 @@ TEST_F(Requests, AnUnusableReplyReadsAsNoResponse) {
     EXPECT_FALSE(parse(R"({"success":{}})").success);
 }
 
+TEST_F(Requests, APlayerWhoseConnectionIsReallyRefusedIsToldSo) {
+    launch.settings.SERVER_BASE_URL = "http://127.0.0.1:1";
+    start();
+    wait(3s);
+    tapText("Play");
+    wait(1s);
+    EXPECT_TRUE(sees("No response from server"));
+}
+
 TEST_F(Requests, TheReplySignatureCoversTimeTextAndSalt) {
     start();
     const ReplyEnvelope reply{.ts = 5, .sig = sha1Hex("5text" + app().gen_config.api_salt)};

@@ -160,6 +160,15 @@ TEST_F(Modals, ConfirmationKeepsItsButtonOnThePanelAndOnTheScreen) {
     }
 }
 
+TEST_F(Modals, AButtonHeldWhileItsDialogClosesDoesNotFire) {
+    ShowConfirmationModal(app(), "Reset Game?", "", "Reset", [] { FAIL(); });
+    const Point button = findText("Reset")->contentBounds().center();
+    touch(Phase::began, button);
+    KillModal(app());
+    wait(50ms);
+    touch(Phase::ended, button);
+}
+
 TEST_F(Modals, DescriptionGrowsWithItsText) {
     std::string text;
     for (int i = 0; i < 8; ++i) text += "Swipe across neighbouring tiles to spell the word. ";

@@ -76,9 +76,13 @@ NetworkEvent Transfer::perform() {
 }
 
 NetworkEvent Transfer::finish(CURLcode code) {
-    if (!handle()) return {.isError = true, .error = "The address or a header is not acceptable"};
-    if (code == CURLE_WRITE_ERROR) return {.isError = true, .error = "The reply is too large"};
-    if (code != CURLE_OK) return {.isError = true, .error = curl_easy_strerror(code)};
+    // An empty text, not an absent one: that is what tells a waiting player that no response came.
+    const auto failure = [](const char* why) {
+        return NetworkEvent{.isError = true, .response = "", .error = why};
+    };
+    if (!handle()) return failure("The address or a header is not acceptable");
+    if (code == CURLE_WRITE_ERROR) return failure("The reply is too large");
+    if (code != CURLE_OK) return failure(curl_easy_strerror(code));
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .response = std::move(body_)};
