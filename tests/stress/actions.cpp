@@ -43,7 +43,7 @@ void buyCoins(App& app) {
 } // namespace
 
 const std::vector<Action>& everyServerAction() {
-    constexpr const char* email = "me@example.invalid";
+    static constexpr const char* email = "me@example.invalid";
     static const std::vector<Action> actions{
         [](App& app) { user::getUser(app); },
         [](App& app) { user::silentSync(app); },
