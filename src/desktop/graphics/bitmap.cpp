@@ -20,6 +20,25 @@ bool Bitmap::hasClearBorder() const {
     return true;
 }
 
+std::vector<Bounds> Bitmap::inkedCells(int cells) const {
+    // Smooth sampling reaches into the pixels around a cell.
+    constexpr int reach = 2;
+    const auto inked = [&](int column, int row) {
+        const int right = std::min((column + 1) * size.width / cells + reach, size.width);
+        const int bottom = std::min((row + 1) * size.height / cells + reach, size.height);
+        for (int y = std::max(row * size.height / cells - reach, 0); y < bottom; ++y)
+            for (int x = std::max(column * size.width / cells - reach, 0); x < right; ++x)
+                if (at(x, y)[channels - 1] != 0) return true;
+        return false;
+    };
+    const double side = 1.0 / cells;
+    std::vector<Bounds> found;
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column)
+            if (inked(column, row)) found.push_back({column * side, row * side, (column + 1) * side, (row + 1) * side});
+    return found;
+}
+
 Bitmap Bitmap::halved() const {
     // The two rows, or columns, that make up one of the result.
     const auto sources = [this](int index, int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/geometry.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +35,8 @@ struct Bitmap {
     bool isOpaque() const;
     /// Whether the outermost pixels are all transparent.
     bool hasClearBorder() const;
+    /// Of a grid of `cells` by `cells`, those in or beside which something shows, as fractions of the size.
+    std::vector<Bounds> inkedCells(int cells) const;
     /// Half the size, rounded up. A grey one keeps its border, which a mask continues for ever.
     Bitmap halved() const;
 };

@@ -15,7 +15,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
 }
 
 /// Front to back.
-std::vector<const Quad*> uncovered(const std::vector<Quad>& quads) {
+std::vector<const Quad*> uncovered(std::span<const Quad> quads) {
     std::vector<const Quad*> shown;
     std::vector<Bounds> covers;
     for (const Quad& quad : std::views::reverse(quads)) {
@@ -45,7 +45,20 @@ Batch* batchToJoin(std::vector<Batch>& batches, const Quad& quad) {
 
 } // namespace
 
-std::vector<Batch> batchesOf(const std::vector<Quad>& quads) {
+Ground groundOf(const DrawList& list) {
+    const Bounds whole{0, 0, static_cast<double>(list.size.width), static_cast<double>(list.size.height)};
+    Ground ground;
+    for (const Quad& quad : list.quads) {
+        const auto& color = quad.corners.front().color;
+        const bool plain = quad.material.shading == Shading{} && std::ranges::equal(color, quad.corners.back().color);
+        if (!plain || !quad.fillsBox || quad.box != whole) break;
+        for (std::size_t i = 0; i < ground.color.size(); ++i) ground.color[i] = color[i] + ground.color[i] * (1 - color[3]);
+        ++ground.quadCount;
+    }
+    return ground;
+}
+
+std::vector<Batch> batchesOf(std::span<const Quad> quads) {
     const std::vector<const Quad*> shown = uncovered(quads);
     std::vector<Batch> batches;
     for (const Quad* quad : std::views::reverse(shown)) {

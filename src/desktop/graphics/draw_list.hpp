@@ -4,6 +4,7 @@
 #include "engine/geometry.hpp"
 
 #include <array>
+#include <span>
 
 // What a frame draws, as plain values: two equal lists give the same picture.
 
@@ -71,6 +72,14 @@ struct Batch {
 };
 
 /// Leaves out what is wholly hidden, and gathers quads wherever that does not change the picture.
-std::vector<Batch> batchesOf(const std::vector<Quad>& quads);
+std::vector<Batch> batchesOf(std::span<const Quad> quads);
+
+/// The plain washes at the very back that span the whole target, blended over black into one colour.
+/// Clearing to it costs a small part of what drawing them would.
+struct Ground {
+    std::array<float, 3> color{};
+    std::size_t quadCount = 0;
+};
+Ground groundOf(const DrawList& list);
 
 } // namespace glyph::desktop

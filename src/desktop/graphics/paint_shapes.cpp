@@ -78,6 +78,15 @@ Bounds textureRegion(const Bounds& part, const PictureLevel& level) {
     return Transform{.a = 1.0 / size.width, .d = 1.0 / size.height}(texels);
 }
 
+void paintParts(Patch patch, const std::vector<Bounds>& parts, const Brush& brush) {
+    const Bounds& frame = patch.frame;
+    const Transform toBox{.a = frame.width(), .d = frame.height(), .tx = frame.xMin, .ty = frame.yMin};
+    for (const Bounds& part : parts) {
+        patch.box = toBox(part);
+        brush.paint(patch);
+    }
+}
+
 } // namespace
 
 void paintBox(const Shape& shape, double cornerRadius, const Brush& brush) {
@@ -119,7 +128,10 @@ void paintImage(const Image& image, const Brush& brush, const Palette& palette) 
                                    .opaque = level->opaque,
                                    .texture = level->texture.id()},
                       .region = textureRegion(image.region, *level)};
-    if (brush.isUpright() || level->clearBorder || image.region != Bounds{0, 0, 1, 1})
+    const bool whole = image.region == Bounds{0, 0, 1, 1};
+    if (whole && !level->sparseParts.empty())
+        paintParts(patch, level->sparseParts, brush);
+    else if (brush.isUpright() || level->clearBorder || !whole)
         brush.paint(patch);
     else
         paintOutlined(patch, {box}, brush);

@@ -23,6 +23,15 @@ int levelForShrinking(double texelsPerPixel, int coarsest) {
     return static_cast<int>(std::min<double>(std::log2(texelsPerPixel) + 0.2, coarsest));
 }
 
+std::vector<Bounds> sparsePartsOf(const Bitmap& bitmap) {
+    constexpr int cells = 24;
+    const bool large = std::min(bitmap.size.width, bitmap.size.height) >= 256;
+    if (!large || bitmap.channels != Bitmap::rgba || !bitmap.hasClearBorder()) return {};
+    std::vector<Bounds> parts = bitmap.inkedCells(cells);
+    if (parts.size() > cells * cells / 2) parts.clear();
+    return parts;
+}
+
 std::vector<std::string_view> variantsByPreference(std::string_view suffix) {
     if (suffix == "@4x") return {"@4x", "@2x"};
     if (suffix == "@2x") return {"@2x", "@4x"};
@@ -84,7 +93,7 @@ void PictureFile::decode(Pyramid& pyramid, Bitmap::Channels channels, int first,
         }
         if (level >= first && !pyramid.levels.contains(level))
             pyramid.levels[level].reset(
-                new PictureLevel{Texture(*bitmap), span, bitmap->isOpaque(), bitmap->hasClearBorder()});
+                new PictureLevel{Texture(*bitmap), span, bitmap->isOpaque(), bitmap->hasClearBorder(), sparsePartsOf(*bitmap)});
     }
 }
 

@@ -12,6 +12,8 @@ struct PictureLevel {
     Size span;
     bool opaque;
     bool clearBorder;
+    /// Of a large picture that is mostly empty, the parts worth drawing, as fractions of its size.
+    std::vector<Bounds> sparseParts;
 };
 
 /// A picture whose pixels are decoded when it is first drawn, and only as finely as it is drawn.

@@ -52,9 +52,11 @@ void Renderer::draw(const DrawList& list, const Viewport& viewport) {
     drawLayers(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.x, bottomOf(viewport), viewport.size.width, viewport.size.height);
-    glClearColor(0, 0, 0, 1);
+    // A clear would also reach the window's own bars.
+    const Ground ground = viewport.size == viewport.surface ? groundOf(list) : Ground{};
+    glClearColor(ground.color[0], ground.color[1], ground.color[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    drawQuads(list.quads, list.size);
+    drawQuads(std::span(list.quads).subspan(ground.quadCount), list.size);
 }
 
 Bitmap Renderer::drawToBitmap(const DrawList& list) {
@@ -111,7 +113,7 @@ void Renderer::blur(const Canvas& canvas, Size reach) {
     pass(halfway, canvas, {0, reach.height});
 }
 
-void Renderer::drawQuads(const std::vector<Quad>& quads, PixelSize target) {
+void Renderer::drawQuads(std::span<const Quad> quads, PixelSize target) {
     const std::vector<Batch> batches = batchesOf(quads);
     if (batches.empty()) return;
     upload(batches);

@@ -42,7 +42,7 @@ private:
 
     void drawLayers(const DrawList& list);
     void blur(const Canvas& canvas, Size reach);
-    void drawQuads(const std::vector<Quad>& quads, PixelSize target);
+    void drawQuads(std::span<const Quad> quads, PixelSize target);
     void apply(const Material& material, PixelSize target);
     void upload(const std::vector<Batch>& batches);
 
