@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# With the sanitizers, the optimiser warns of values in std::optional and std::function that are never read.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -Wno-maybe-uninitialized")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 # Options structs are filled by designated initialisers, which leave members out on purpose.

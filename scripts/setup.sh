@@ -1,9 +1,10 @@
 # Shared by ./play and ./test, which run it from the project's root.
 
-# install_packages play|test: installs those of scripts/packages.txt that are missing.
+# install_packages play|test|tidy: installs those of scripts/packages.txt that are missing.
 install_packages() {
     local last='$' package missing=() as_root=()
     [ "$1" = play ] && last='/^# test$/'
+    [ "$1" = test ] && last='/^# tidy$/'
     for package in $(sed -n "1,${last}p" scripts/packages.txt | grep -v '^#'); do
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done

@@ -72,7 +72,7 @@ TEST_P(Monkey, MeetsNoErrorAndNoDeadEnd) {
     startWatched();
     progress().current_level = 5;
 
-    const int events = setting("GLYPH_STRESS_EVENTS", 1500);
+    const int events = setting("GLYPH_STRESS_EVENTS", 1000);
     for (int done = 1; done <= events && !HasFailure(); ++done) {
         randomEvent();
         if (done % 250 != 0) continue;

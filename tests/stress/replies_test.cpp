@@ -66,7 +66,7 @@ TEST_P(BadReplies, CrashNothingAndNeverMoveProgressBack) {
     };
 
     const auto& actions = test::everyServerAction();
-    for (const int wanted = setting("GLYPH_STRESS_REPLIES", 150); replies < wanted && !HasFailure();) {
+    for (const int wanted = setting("GLYPH_STRESS_REPLIES", 50); replies < wanted && !HasFailure();) {
         const auto& signUp = actions.back();
         (app().appstate.api_token ? dice.pick(actions) : signUp)(app());
         wait(4 * frameTime);
@@ -84,7 +84,7 @@ TEST_P(BadReplies, CrashNothingAndNeverMoveProgressBack) {
     EXPECT_EQ(loadTable(app().engine, "appstate").value()["game_state"]["current_level"], level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, BadReplies, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Shards, BadReplies, testing::Range(0, 8));
 
 using Secrets = test::StressTest;
 

@@ -35,7 +35,8 @@ std::vector<Bounds> Bitmap::inkedCells(int cells) const {
     std::vector<Bounds> found;
     for (int row = 0; row < cells; ++row)
         for (int column = 0; column < cells; ++column)
-            if (inked(column, row)) found.push_back({column * side, row * side, (column + 1) * side, (row + 1) * side});
+            if (inked(column, row))
+                found.push_back({column * side, row * side, (column + 1) * side, (row + 1) * side});
     return found;
 }
 

@@ -50,9 +50,11 @@ Ground groundOf(const DrawList& list) {
     Ground ground;
     for (const Quad& quad : list.quads) {
         const auto& color = quad.corners.front().color;
-        const bool plain = quad.material.shading == Shading{} && std::ranges::equal(color, quad.corners.back().color);
+        const bool plain =
+            quad.material.shading == Shading{} && std::ranges::equal(color, quad.corners.back().color);
         if (!plain || !quad.fillsBox || quad.box != whole) break;
-        for (std::size_t i = 0; i < ground.color.size(); ++i) ground.color[i] = color[i] + ground.color[i] * (1 - color[3]);
+        for (std::size_t i = 0; i < ground.color.size(); ++i)
+            ground.color[i] = color[i] + ground.color[i] * (1 - color[3]);
         ++ground.quadCount;
     }
     return ground;

@@ -92,8 +92,8 @@ void PictureFile::decode(Pyramid& pyramid, Bitmap::Channels channels, int first,
             span = {span.width / 2, span.height / 2};
         }
         if (level >= first && !pyramid.levels.contains(level))
-            pyramid.levels[level].reset(
-                new PictureLevel{Texture(*bitmap), span, bitmap->isOpaque(), bitmap->hasClearBorder(), sparsePartsOf(*bitmap)});
+            pyramid.levels[level].reset(new PictureLevel{Texture(*bitmap), span, bitmap->isOpaque(),
+                                                         bitmap->hasClearBorder(), sparsePartsOf(*bitmap)});
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "account/facebook_utils.hpp"
 #include "account/signup.hpp"
+#include "frame/buttons.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/encoding.hpp"
+#include "frame/pages.hpp"
 #include "game/screens/splash.hpp"
 #include "kit/backgrounds.hpp"
 #include "saga/level_banner.hpp"
@@ -62,10 +64,12 @@ Ref<PageGroup> newuser(App& app, const PageParams&) {
 Ref<PageGroup> outcome(App& app, const PageParams& params) {
     auto page = app.display.newGroup<PageGroup>();
     page->insert(GameUtils::GetBG(app));
-    saga::dropLevelBanner(app, page, params.level_complete,
-                          [&app, level = params.level.value_or(1)](const auto&) {
-                              GameUtils::ShowLevelConfirmModal(app, level);
-                          });
+    const auto offerLevel = [&app, level = params.level.value_or(1)](const saga::LevelBanner& banner) {
+        // The screen has no control of its own, and the modal can be closed.
+        makeTapable(banner.dim, [&app] { GamePages::ChangePage(app, "mainpage"); });
+        GameUtils::ShowLevelConfirmModal(app, level);
+    };
+    saga::dropLevelBanner(app, page, params.level_complete, offerLevel);
     return page;
 }
 
