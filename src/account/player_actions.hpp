@@ -20,6 +20,11 @@ bool listsId(const Json& list, std::string_view key, const std::string& id);
 
 namespace user {
 
+/// The id of the player at this device; absent without a player record.
+inline std::optional<std::string> ownId(const App& app) {
+    return app.user.info ? app.user.info->id() : std::nullopt;
+}
+
 void getRandomOpponent(App& app, PlayerListener onComplete = {});
 /// On success each closes the search form; on failure it writes into the form's `response` label.
 void findUserByEmail(App& app, const std::string& text, PlayerListener found);

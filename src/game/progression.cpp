@@ -8,6 +8,10 @@ int game::currentLevel(const App& app) {
     return app.appstate.game_state.current_level.value_or(1);
 }
 
+bool game::winsLevel(const App& app, int found) {
+    return found >= app.appstate.game_state.current_target.value_or(GameUtils::GetTarget(app));
+}
+
 LevelScenario game::levelScenario(App& app, int level) {
     if (!app.user.info || !app.user.info->scenarios.contains(level)) return playableScenario(level);
     return playableScenario(level, app.user.info->scenarios.at(level));
@@ -28,7 +32,7 @@ int GameUtils::GetTarget(const App& app) {
 
 void GameUtils::SyncLevel(App& app, std::optional<int> found) {
     GameState& progress = app.appstate.game_state;
-    const bool won = found && *found >= progress.current_target.value_or(GetTarget(app));
+    const bool won = found && game::winsLevel(app, *found);
     progress.current_level = game::currentLevel(app) + (won ? 1 : 0);
     progress.current_target = GetTarget(app);
     if (won)

@@ -7,6 +7,8 @@
 namespace glyph::game {
 
 int currentLevel(const App& app);
+/// Whether that many words found win the current level.
+bool winsLevel(const App& app, int found);
 /// The player record's scenario for the level, made playable, or the fallback.
 LevelScenario levelScenario(App& app, int level);
 /// The words to find in the level being played.

@@ -3,7 +3,7 @@
 #include "engine/services/share_sheet.hpp"
 #include "frame/device.hpp"
 #include "frame/requests.hpp"
-#include "menus/share_image.hpp"
+#include "menus/share_picture.hpp"
 
 namespace glyph::game {
 

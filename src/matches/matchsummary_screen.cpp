@@ -11,10 +11,10 @@
 #include "matches/pieces.hpp"
 #include "matches/scoreboard.hpp"
 #include "matches/screens.hpp"
+#include "menus/embossed_panel.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
 #include "menus/opponent.hpp"
-#include "menus/widgets.hpp"
 #include "saga/match_end.hpp"
 
 namespace glyph::matches {

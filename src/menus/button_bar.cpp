@@ -88,7 +88,7 @@ Ref<ButtonObject> blockButton(App& app, const Json& opponent) {
 
 /// None when the next move is not the player's.
 Task playAction(App& app, const MatchRecord& record) {
-    const auto player = app.user.info ? app.user.info->id() : std::nullopt;
+    const auto player = user::ownId(app);
     const PageParams params{.match_id = record.match.id};
     if (record.current_game && record.current_game->current_user_id == player)
         return [&app, params] {

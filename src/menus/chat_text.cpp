@@ -1,6 +1,7 @@
 #include "menus/chat_text.hpp"
 
 #include "account/match_record.hpp"
+#include "account/player_actions.hpp"
 #include "frame/device.hpp"
 #include "frame/format.hpp"
 #include "frame/text.hpp"
@@ -12,7 +13,7 @@ namespace glyph {
 namespace {
 
 std::optional<std::string> secondPlayer(const App& app, const MatchRecord& record) {
-    const auto player = app.user.info ? app.user.info->id() : std::nullopt;
+    const auto player = user::ownId(app);
     return record.match.user_id1 == player ? asText(member(record.opponent_user, "id")) : player;
 }
 

@@ -1,6 +1,7 @@
 #include "menus/last_game.hpp"
 
 #include "account/match_record.hpp"
+#include "account/player_actions.hpp"
 #include "engine/services/share_sheet.hpp"
 #include "frame/buttons.hpp"
 #include "frame/display_utils.hpp"
@@ -11,7 +12,7 @@
 #include "frame/word_wrap.hpp"
 #include "kit/effects.hpp"
 #include "kit/modal.hpp"
-#include "menus/share_image.hpp"
+#include "menus/share_picture.hpp"
 
 namespace glyph {
 namespace {
@@ -100,7 +101,7 @@ std::optional<LastGameSummary> GameUtils::GetLastGameSummary(const App& app, con
     if (found == record.summary.end() || found->second.game_number != completed - 1) return std::nullopt;
 
     const MatchGameSummary& game = found->second;
-    const auto player = app.user.info ? app.user.info->id() : std::nullopt;
+    const auto player = user::ownId(app);
     const bool first = game.user_id1 == player;
     return LastGameSummary{.phrase = game.phrase,
                            .our_winnings = (first ? game.user1_winnings : game.user2_winnings).value_or(0),

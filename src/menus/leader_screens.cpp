@@ -114,7 +114,7 @@ void addRangeSwitch(App& app, ListPage& list) {
 
 void addRanking(App& app, ListPage& list, const Json& result, int offset) {
     const auto entries = elements(member(result, "leaders"));
-    const auto self = app.user.info ? app.user.info->id() : std::nullopt;
+    const auto self = user::ownId(app);
     list.y = 60;
     list.addPanel((app.game_config.layout_version == 2 ? 68 : 58) * count(entries))->alpha = 0.9;
     list.y -= 8;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/share_image.hpp"
+#include "menus/share_picture.hpp"
 
 namespace glyph::saga {
 

@@ -1,5 +1,6 @@
 #include "shop/offerwall.hpp"
 
+#include "account/player_actions.hpp"
 #include "engine/services/offer_wall.hpp"
 #include "frame/log.hpp"
 
@@ -37,7 +38,7 @@ void init_user_id(App& app, const std::string& user_id, Task then) {
 }
 
 void show(App& app) {
-    const auto player = app.user.info ? app.user.info->id() : std::nullopt;
+    const auto player = user::ownId(app);
     if (!player) return;
     init_user_id(app, *player, [&app] {
         logLine(app, "Launching offer wall");

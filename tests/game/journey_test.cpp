@@ -1,5 +1,7 @@
 #include "support/play_test.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::test {
 namespace {
 
@@ -8,12 +10,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// One player's first days with the game, by touch alone, on a short and a tall screen.
-class Journey : public PlayTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+/// One player's first days with the game, by touch alone.
+class Journey : public PlayTest, public testing::WithParamInterface<std::string> {
 protected:
-    Journey() { launch.platform.device = GetParam().first; }
+    Journey() { launch.platform.device = GetParam(); }
 
-    void picture(const std::string& name) { gallery(name + "_" + GetParam().second); }
+    void picture(const std::string& name) { gallery(fmt::format("{}_{:.0f}", name, gameHeight(app()))); }
 
     /// Traces the target and works out its points, apart from the game's own tables.
     int scoreTarget() {
@@ -37,6 +39,8 @@ protected:
         start();
         wait(1s);
         picture("splash");
+        const double tiles = 9 * std::ceil((gameHeight(app()) + 20) / 40);
+        EXPECT_EQ(texts().size(), tiles + 1) << "one letter on each tile, also in the title, and the button";
         tapAndWait("Play");
         EXPECT_THAT(texts(), IsSupersetOf({"Glyph Tumble", "Level 1", "Audio - Enabled"}));
         picture("mainpage");
@@ -129,9 +133,13 @@ TEST_P(Journey, FromTheFirstStartToAReset) {
     shareAndReset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Journey,
-                         testing::Values(std::pair{"iphone4", "480"}, std::pair{"iphone5", "568"}),
-                         [](const auto& screen) { return screen.param.second; });
+/// A short and a tall screen, unless the gallery is wanted for one device.
+std::vector<std::string> devices() {
+    if (const char* device = std::getenv("GLYPH_DEVICE")) return {device};
+    return {"iphone4", "iphone5"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Journey, testing::ValuesIn(devices()));
 
 } // namespace
 } // namespace glyph::test

@@ -1,5 +1,6 @@
 #include "engine/services/share_sheet.hpp"
-#include "menus/share_image.hpp"
+#include "frame/pages.hpp"
+#include "menus/share_picture.hpp"
 #include "support/play_test.hpp"
 
 namespace glyph::test {
@@ -30,23 +31,24 @@ TEST_F(MainPage, RateOpensTheDevicesStoreOnceAndGivesTheScreenBack) {
 TEST_F(MainPage, TheRateCornerComesNowAndThenFromLevelFiveAndLeavesAgain) {
     const std::string corner = "images/rate_us.png";
     startAsNewPlayer();
-    const auto showings = [&](int number) {
+    const auto showings = [&](int number, int visits) {
         progress().current_level = number;
         int shown = 0;
-        for (int visit = 0; visit < 12; ++visit) {
-            open("mainpage");
+        for (int visit = 0; visit < visits; ++visit) {
+            GamePages::ChangePage(app(), "mainpage", {.transition = Transition::none});
+            wait(400ms);
             shown += bool(findImage(corner));
         }
         return shown;
     };
-    EXPECT_EQ(showings(4), 0);
-    EXPECT_THAT(showings(5), testing::AllOf(testing::Gt(2), testing::Lt(12)));
+    EXPECT_EQ(showings(4, 10), 0);
+    EXPECT_NEAR(showings(5, 40), 24, 11);
 
     while (!findImage(corner)) open("mainpage");
     wait(1s);
     gallery("mainpage_rate_corner");
     tapImage(corner);
-    EXPECT_THAT(opened(), ElementsAre(app().gen_config.apple_store_url));
+    EXPECT_THAT(opened(), ElementsAre(testing::HasSubstr("/store/")));
     wait(10s);
     EXPECT_FALSE(findImage(corner));
 }

@@ -90,7 +90,7 @@ TEST_F(Play, AnUpsideDownDeviceIsPlayedTheSameWay) {
     startWith({{"success", 2}});
     session().platform().turnDevice(app().engine, Orientation::portraitUpsideDown);
     wait(1s);
-    ASSERT_GT(wayThrough({1}).front().y, 400);
+    ASSERT_GT(wayThrough({1}).front().y, centerY(app()));
     winLevel();
 }
 
@@ -179,10 +179,16 @@ TEST_F(Play, LeavingWhileTheBarMovesOpensNoCardAnywhere) {
     traceTarget();
     open("play", {.transition = Transition::circle});
     EXPECT_FALSE(registry().current_game->finished_level);
+    EXPECT_EQ(outcomesReported(), 0u);
+}
+
+TEST_F(Play, LeavingRightAfterTheWinningWordKeepsTheWin) {
+    startWith({{"success", 1}});
     traceTarget();
     tapAndWait("X");
-    EXPECT_THAT(texts(), AllOf(Contains("Level 1"), Not(Contains("Next Level"))));
-    EXPECT_EQ(outcomesReported(), 0u);
+    EXPECT_THAT(texts(), AllOf(Contains("Level 2"), Not(Contains("Next Level"))));
+    EXPECT_EQ(outcomesReported(), 1u);
+    EXPECT_EQ(network.requests("api/sync_user").back().params.at("current_level"), "2");
 }
 
 TEST_F(Play, TheCardEndsTheSwipeUnderItAndADoubleTapOpensOneLevel) {

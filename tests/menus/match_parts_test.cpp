@@ -5,8 +5,9 @@
 #include "kit/backgrounds.hpp"
 #include "menus/button_bar.hpp"
 #include "menus/chat_text.hpp"
+#include "menus/embossed_panel.hpp"
 #include "menus/last_game.hpp"
-#include "menus/widgets.hpp"
+#include "menus/switch.hpp"
 
 namespace glyph::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "new_player.hpp"
 
 #include "frame/pages.hpp"
+#include "game/level_entry.hpp"
 #include "game/play/word_game.hpp"
 #include "saga/levels.hpp"
 

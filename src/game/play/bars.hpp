@@ -2,7 +2,7 @@
 
 #include "frame/app.hpp"
 
-// What the play screen shows around the board.
+// The bars and the Found box around the board.
 
 namespace glyph::game {
 
@@ -44,18 +44,9 @@ public:
     void addWord(App& app, int points);
 };
 
-/// The stars that burst out from behind the board.
-class BoardStars : public Group {
-public:
-    Ref<Image> image;
-
-    void starburst(App& app, std::optional<Color> color, std::optional<Point> at);
-};
-
 Ref<WordBar> findBar(App& app);
 Ref<GuessBar> guessBar(App& app, double top);
 Ref<FoundBox> foundBox(App& app);
-Ref<BoardStars> boardStars(App& app);
 
 /// Flickers a highlight layer, and leaves it hidden.
 void flicker(App& app, const Ref<Rect>& layer);

@@ -6,6 +6,7 @@
 #include "frame/requests.hpp"
 #include "frame/sound.hpp"
 #include "frame/text.hpp"
+#include "game/level_entry.hpp"
 #include "game/play/tracing.hpp"
 #include "game/play/word_game.hpp"
 #include "game/progression.hpp"
@@ -143,8 +144,8 @@ void finishLevel(App& app) {
 
     const int target = app.appstate.game_state.current_target.value_or(GameUtils::GetTarget(app));
     const int found = game.score_display->val;
+    const bool won = winsLevel(app, found);
     GameUtils::SyncLevel(app, found);
-    const bool won = found >= target;
     playSound(app, won ? "sounds/win.mp3" : "sounds/lose.wav", 0.5);
     reveal(app, won ? wonCard(app, target, found) : lostCard(app, target, found));
 }

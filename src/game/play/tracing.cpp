@@ -4,6 +4,7 @@
 #include "frame/sound.hpp"
 #include "frame/tables.hpp"
 #include "game/play/word_game.hpp"
+#include "game/progression.hpp"
 #include "saga/levels.hpp"
 
 namespace glyph::game {
@@ -24,7 +25,7 @@ void scoreWord(App& app, const TracedWord& word, std::optional<Point> end) {
     game.word_display->flash(app);
 
     const int found = game.score_display->val;
-    const bool won = found >= app.appstate.game_state.current_target;
+    const bool won = winsLevel(app, found);
     game.tgt_progress->change(found, [&app, won, board = game.board] {
         if (won && isInPlay(app, board)) GameUtils::GameOutcome(app);
     });

@@ -2,7 +2,7 @@
 
 #include "frame/display_utils.hpp"
 #include "frame/text.hpp"
-#include "game/play/word_game.hpp"
+#include "game/level_entry.hpp"
 #include "kit/buttons.hpp"
 
 namespace glyph::game {

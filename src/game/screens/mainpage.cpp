@@ -7,9 +7,10 @@
 #include "frame/pages.hpp"
 #include "frame/sound.hpp"
 #include "frame/text.hpp"
-#include "game/play/word_game.hpp"
+#include "game/level_entry.hpp"
 #include "game/progression.hpp"
 #include "game/promotion.hpp"
+#include "game/screens/flat_button.hpp"
 #include "game/screens/tile_backdrop.hpp"
 #include "kit/backgrounds.hpp"
 #include "kit/dialogs.hpp"
@@ -123,13 +124,10 @@ struct StripLook {
 
 /// A flat button on the bottom edge of the solid area.
 Ref<ButtonObject> stripButton(App& app, const StripLook& look, Task onTap) {
-    auto button = app.display.newGroup<ButtonObject>();
-    button->insert(app.display.newRect(0, 0, look.width, stripHeight, look.fill));
-    button->active_mask = button->insert(app.display.newRect(0, 0, look.width, stripHeight, look.pressed));
-    button->insert(
-        centerText(app, look.label, 0, 0, 10, {.color = look.labelColor, .font = app.game_config.text_font}));
-    button->showPressed(false);
-    buttonize(app, button, std::move(onTap));
+    const auto label =
+        centerText(app, look.label, 0, 0, 10, {.color = look.labelColor, .font = app.game_config.text_font});
+    auto button =
+        flatButton(app, {look.width, stripHeight, look.fill, look.pressed}, label, std::move(onTap));
     button->place(look.x, gameHeight(app) - solidInset - stripHeight / 2);
     return button;
 }

@@ -2,7 +2,6 @@
 
 #include "account/fetch.hpp"
 #include "account/lives.hpp"
-#include "frame/buttons.hpp"
 #include "frame/pages.hpp"
 #include "frame/sound.hpp"
 #include "frame/text.hpp"
@@ -11,6 +10,7 @@
 #include "game/play/tutorial.hpp"
 #include "game/play/word_game.hpp"
 #include "game/progression.hpp"
+#include "game/screens/flat_button.hpp"
 #include "kit/backgrounds.hpp"
 
 namespace glyph::game {
@@ -47,19 +47,17 @@ Ref<Group> targetBox(App& app, WordGame& game) {
 }
 
 void leaveLevel(App& app) {
+    // The winning word ends the level only once the progress bar has moved.
+    if (winsLevel(app, wordGame(app).score_display->val)) GameUtils::GameOutcome(app);
     app.globalRegistry.current_game->finished_level = true;
     GamePages::ChangePage(app, "mainpage");
 }
 
 Ref<ButtonObject> exitButton(App& app, double top) {
     constexpr double size = 20;
-    auto button = app.display.newGroup<ButtonObject>();
-    button->insert(app.display.newRect(0, 0, size, size, {0, 0, 0.2}));
-    button->active_mask = button->insert(app.display.newRect(0, 0, size, size, {0, 0, 0.4}));
-    button->insert(
-        centerText(app, "X", 0, 0, 24, {.color = {0.3, 0.3, 0.8}, .font = app.game_config.title_font}));
-    button->showPressed(false);
-    buttonize(app, button, [&app] {
+    const auto label =
+        centerText(app, "X", 0, 0, 24, {.color = {0.3, 0.3, 0.8}, .font = app.game_config.title_font});
+    auto button = flatButton(app, {size, size, {0, 0, 0.2}, {0, 0, 0.4}}, label, [&app] {
         app.globalRegistry.page_timers["leave_level"] = app.timers.after(1ms, [&app] { leaveLevel(app); });
     });
     button->place(size / 2, top + size / 2);

@@ -19,10 +19,11 @@ Ref<Rect> band(App& app, double y, double height) {
     return app.display.newRect(centerX(app), y, gameWidth(app), height, cl_black.withAlpha(0.7));
 }
 
-/// One word of the title on each row, its letters on the columns of the backdrop.
-Ref<Group> title(App& app) {
+/// One word of the title on each row, its letters on tiles of the backdrop that are left blank for them.
+Ref<Group> titleOnTiles(App& app) {
     auto group = app.display.newGroup();
     group->insert(band(app, 150, 2 * cell));
+    std::vector<Point> taken;
     Point at{43, 130};
     for (const char letter : toUpper(app.gen_config.game_name)) {
         if (letter == ' ') {
@@ -31,8 +32,10 @@ Ref<Group> title(App& app) {
         }
         group->insert(centerText(app, {letter}, at.x, at.y, 30,
                                  {.color = cl_white, .font = app.game_config.title_font}));
+        taken.push_back(at);
         at.x += cell;
     }
+    group->insert(0, tileBackdrop(app, cell, taken));
     return group;
 }
 
@@ -65,8 +68,7 @@ void fetchPlayerAndEnter(App& app, const Ref<PageGroup>& page) {
 
 Ref<PageGroup> splash(App& app, const PageParams&) {
     auto page = app.display.newGroup<PageGroup>();
-    page->insert(tileBackdrop(app, cell));
-    page->insert(title(app));
+    page->insert(titleOnTiles(app));
     auto play = page->insert(playControl(app));
 
     if (app.appstate.api_token) {

@@ -9,6 +9,7 @@ namespace {
 class BackdropTile : public Group {
 public:
     Ref<Rect> inner;
+    Ref<Text> letter;
 
     void activate() { inner->isVisible = true; }
     void deactivate() { inner->isVisible = false; }
@@ -27,7 +28,8 @@ Ref<BackdropTile> makeTile(App& app, char letter, Color color, double size) {
     tile->insert(app.display.newRect(0, 0, size, size, color));
     tile->inner = tile->insert(app.display.newRect(0, 0, size - 10, size - 10, color.times(0.4)));
     tile->inner->setStroke(5, color.times(1.1));
-    tile->insert(centerText(app, {letter}, 0, 0, 20, {.color = cl_grey, .font = app.game_config.title_font}));
+    tile->letter = tile->insert(
+        centerText(app, {letter}, 0, 0, 20, {.color = cl_grey, .font = app.game_config.title_font}));
     tile->deactivate();
     return tile;
 }
@@ -50,7 +52,7 @@ void startTwinkle(App& app, const Tiles& tiles) {
 
 } // namespace
 
-Ref<Group> tileBackdrop(App& app, double tileSize) {
+Ref<Group> tileBackdrop(App& app, double tileSize, const std::vector<Point>& blankAt) {
     // The grid is shifted so that no seam lies on an edge of the screen.
     constexpr Point shift{-18, -10};
     const int columns = static_cast<int>(std::ceil((gameWidth(app) + 20) / tileSize));
@@ -67,6 +69,11 @@ Ref<Group> tileBackdrop(App& app, double tileSize) {
             tiles.push_back(backdrop->insert(makeTile(app, letter, colors[letter], tileSize)));
             tiles.back()->place((column + 0.5) * tileSize, (row + 0.5) * tileSize);
         }
+    }
+    for (const Point point : blankAt) {
+        const auto column = static_cast<int>((point.x - shift.x) / tileSize);
+        const auto row = static_cast<int>((point.y - shift.y) / tileSize);
+        if (column < columns && row < rows) tiles[row * columns + column]->letter->isVisible = false;
     }
     startTwinkle(app, tiles);
     return backdrop;
