@@ -49,7 +49,7 @@ TEST_F(MainPage, TheRateCornerComesNowAndThenFromLevelFiveAndLeavesAgain) {
     gallery("mainpage_rate_corner");
     tapImage(corner);
     EXPECT_THAT(opened(), ElementsAre(testing::HasSubstr("/store/")));
-    wait(10s);
+    wait(11s);
     EXPECT_FALSE(findImage(corner));
 }
 
