@@ -31,7 +31,7 @@ NEW_USER = [
 # These stand right under the score box, so their pictures bring a gap of their own.
 UNDER_SCORE = [
     ("icons/exit", 86, RED, "Exit", "exit"),
-    ("buttons/rematch", 104, GREEN, "Replay", "refresh"),
+    ("buttons/rematch", 104, GREEN, "Play", "refresh"),  # again after a level, and on from a dialog within one
 ]
 CORNER = [("info", MARINE, "info"), ("settings", MARINE, "gear"), ("login", RED, "exit")]
 

@@ -14,7 +14,7 @@ def _tile(place, left, right):
     yield Picture(f"frame_{place}.png", 27, 34, frame + rect(2, 2, 23, 30, WHITE, 4))
     cover = rect(2, 2, 23, 30, darker(SKY), 4) + rect(2, 2, 23, 27.5, SKY, 4)
     yield Picture(f"cover_{place}.png", 27, 34, frame + cover)
-    glow = rect(3, 3, 25, 32, AMBER, 5, fill_opacity=0.55, stroke=AMBER, stroke_width=3)
+    glow = rect(3, 3, 25, 32, AMBER, 5, fill_opacity=0.92, stroke=CREAM, stroke_width=3)
     yield Picture(f"active_{place}.png", 31, 38, glow)
 
 
@@ -30,8 +30,9 @@ def pictures():
         yield from _tile(place, *closes)
     yield _header()
     yield Picture("phrase_base.png", 320, 195, gradient(lambda fill: rect(0, 0, 320, 195, fill), MARINE, SKY), scales=(1,))
-    # White, for the game to tint.
-    yield Picture("action_bar.png", 320, 39, rect(0, 0, 320, 39, WHITE) + rect(0, 36, 320, 3, BLACK, opacity=0.25))
+    # Grey, for the game to tint: its full blue would outshine the tiles.
+    bar = gradient(lambda fill: rect(0, 0, 320, 39, fill), darker(WHITE, 0.3), darker(WHITE, 0.55))
+    yield Picture("action_bar.png", 320, 39, bar + rect(0, 36, 320, 3, BLACK, opacity=0.25))
     plaque = rect(0, 0, 320, 2, AMBER) + rect(42, -10, 236, 35, AMBER, 10) + rect(44, 2, 232, 21, NIGHT, 8)
     yield Picture("phrase_board_bottom.png", 320, 26, plaque)
     yield Picture("play_coin.png", 20, 20, coin(10, 10, 10))

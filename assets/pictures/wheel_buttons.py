@@ -28,7 +28,9 @@ def _powerups():
 def _corner():
     slash = line([(16, 14), (38, 36)], darker(GREY, 0.18), 7) + line([(16, 14), (38, 36)], RED, 3.5)
     for name, colour, switch in CORNER:
-        down = group(disc_button(44, GREY if switch else colour, name, True), x=5, y=5) + (slash if switch else "")
+        # A switch's mark lies over its resting face, which it must hide whole.
+        face = disc_button(44, darker(GREY, 0.18), name, ink=WHITE) if switch else disc_button(44, colour, name, True)
+        down = group(face, x=5, y=5) + (slash if switch else "")
         yield Picture(f"icons/{name}_icon.png", 54, 54, group(disc_button(44, colour, name), x=5, y=5))
         yield Picture(f"icons/{name}_icon_down.png", 54, 54, down)
 

@@ -2,6 +2,7 @@
 
 #include "frame/display_utils.hpp"
 #include "frame/format.hpp"
+#include "frame/input_shield.hpp"
 #include "frame/log.hpp"
 #include "frame/text.hpp"
 #include "game/play/bars.hpp"
@@ -40,7 +41,11 @@ void startNextRound(App& app) {
     const WheelOperations& wheel = app.attached<WheelOperations>();
     wheel.killKeyboard(app);
     wheel.addActionPanel(app);
-    game::afterInLevel(app, 2s, [&app, board = turn.phrase_board] {
+    // Until the next phrase is up, the solved one could be submitted again.
+    const auto shield = turn.action_panel->insert(app.display.newGroup());
+    shieldFromInput(shield, turn.action_panel->localBounds());
+    game::afterInLevel(app, 2s, [&app, shield, board = turn.phrase_board] {
+        killGroup(shield);
         if (board) board->refreshPanel();
         game::levelClock(app).resume();
     });

@@ -2,6 +2,7 @@
 
 #include "frame/display_utils.hpp"
 #include "frame/tables.hpp"
+#include "game/wheel_level.hpp"
 #include "saga/progress.hpp"
 
 namespace glyph::GameUtils {
@@ -41,7 +42,7 @@ void ScenarioLettersRevealed(App& app) {
 std::optional<StatusMessage> GetConsonantsMessage(App& app) {
     if (HasFreebie(app, "vowel_points")) return std::nullopt;
     const LetterSets::Letters vowels = GetLetters().vowels;
-    for (const auto& tile : app.globalRegistry.registeredPageVariables.attached<PhraseBoard>().letters)
+    for (const auto& tile : game::phraseTiles(app))
         if (tile && tile->hidden && !in_table(tile->letter, vowels)) return std::nullopt;
 
     if (const auto& game = app.globalRegistry.current_game) {

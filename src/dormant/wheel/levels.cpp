@@ -2,7 +2,10 @@
 
 #include "account/lives.hpp"
 #include "frame/display_utils.hpp"
+#include "frame/input_shield.hpp"
 #include "frame/tables.hpp"
+#include "game/wheel_level.hpp"
+#include "kit/modal.hpp"
 #include "saga/level_banner.hpp"
 #include "saga/progress.hpp"
 
@@ -49,10 +52,14 @@ std::vector<Level> levels() {
 void slideAway(App& app, const Ref<Group>& group) {
     if (!group) return;
     // The level is over, so none of its controls may answer on their way out.
-    group->insert(app.display.newScreenRect(cl_black.withAlpha(0)))->swallowInput();
-    app.display.setFocus({});
+    shieldFromInput(group, group->localBounds());
     app.animations.to(group,
                       {.time = 300ms, .x = gameWidth(app) + 10, .onComplete = [group] { killGroup(group); }});
+}
+
+/// A result that is settled, though it may not be shown yet, cannot be given up.
+bool canQuit(const App& app) {
+    return app.globalRegistry.current_game && !game::wheelTurn(app).ended;
 }
 
 } // namespace
@@ -83,6 +90,10 @@ GameTarget drawTarget(App& app) {
 }
 
 void endLevel(App& app, const OutcomeOptions& outcome) {
+    if (outcome.quit && !canQuit(app)) return;
+    // The clock runs on behind the exit confirmation, which then has nothing left to ask.
+    if (GameUtils::IsModalOpen(app)) GameUtils::KillModal(app, app.globalRegistry.modal);
+
     auto& records = app.appstate.app_state.level_data;
     if (records.contains(outcome.level)) records[outcome.level].current_game = {};
     if (!outcome.won) user::dockLife(app);

@@ -21,7 +21,6 @@ bool hasNoLives(const App& app) {
 }
 
 std::string titleFor(int level, const LevelConfirmOptions& options) {
-
     if (options.quit) return "You pressed the quit button";
     return (options.post_play ? "" : "Play ") + ("Level " + std::to_string(level));
 }

@@ -17,11 +17,6 @@ Json countsOf(const std::string& phrase) {
     return counts;
 }
 
-std::string guessSuffix(const std::string& extra) {
-    const auto guess = asText(member(parseJson(extra).value_or(Json()), "last_guess"));
-    return guess ? " - '" + *guess + "'" : "";
-}
-
 } // namespace
 
 std::vector<std::string> wheel::charactersOf(const std::string& text) {
@@ -50,17 +45,6 @@ bool GameUtils::SyntisizePhrases(App& app) {
     for (Json& record : app.user.info->account["phrases"])
         if (record.is_object()) record["counts"] = countsOf(asText(member(record, "phrase")).value_or(""));
     return true;
-}
-
-std::optional<std::string> GameUtils::GetTurnOutcomeString(int code, const std::string& extra) {
-    switch (code) {
-    case 1: return "hit bankrupt";
-    case 2: return "hit 'lose a turn'";
-    case 3: return "guessed an incorrect letter " + guessSuffix(extra);
-    case 4: return "solved incorrectly";
-    case 5: return "solved the phase!";
-    default: return std::nullopt;
-    }
 }
 
 } // namespace glyph

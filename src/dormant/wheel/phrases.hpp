@@ -18,8 +18,6 @@ namespace GameUtils {
 std::vector<std::string> GetLetters(bool vowelsOnly);
 /// Adds `counts` to each of the player's `phrases`; false when there are none.
 bool SyntisizePhrases(App& app);
-/// What a player did, for a turn's result code and its extra data as JSON text.
-std::optional<std::string> GetTurnOutcomeString(int code, const std::string& extra = "{}");
 
 } // namespace GameUtils
 } // namespace glyph

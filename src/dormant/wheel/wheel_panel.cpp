@@ -147,7 +147,10 @@ Ref<wheel::WheelStrip> GameUtils::GetSpinWheel(App& app, WheelMode mode, const R
                          {.type = BodyType::kinematic, .density = 10, .friction = 0, .bounce = 0});
     physics(app).addBody(strip, {.density = 10, .bounce = 0.1});
     strip->attached<InputMarks>()._is_touchable = true;
-    strip->onTouch([strip](const TouchEvent& event) { return strip->drag(event); });
+    const auto drag = [strip](const TouchEvent& event) { return strip->drag(event); };
+    strip->onTouch(drag);
+    // To the player the fan is the wheel, and it is twice as high as the strip behind it.
+    panel->tab_sprites->onTouch(drag);
     return strip;
 }
 

@@ -33,9 +33,11 @@ void addPanels(App& app, const Ref<Group>& group) {
 }
 
 void beginOrResume(App& app, const Ref<Group>& group) {
-    auto message = GameUtils::HandleExistingGuessResult(app);
-    if (!message) message = GameUtils::HandleExistingSpinResult(app, group);
-    if (message) return game::wheelTurn(app).current_message->change(message->text, message->color);
+    const auto miss = GameUtils::HandleExistingGuessResult(app);
+    if (const auto message = miss ? miss : GameUtils::HandleExistingSpinResult(app, group))
+        game::wheelTurn(app).current_message->change(message->text, message->color);
+    // A miss brings its own panel and points bring a keyboard; a losing wedge brings no controls.
+    if (miss || game::wheelTurn(app).keyboard) return;
     game::showActionPanel(app, GameUtils::GetActionPanel(app));
     group->insert(game::wheelTurn(app).action_panel);
 }

@@ -1,6 +1,7 @@
 #include "account/turn.hpp"
 #include "dormant/wheel/levels.hpp"
 #include "dormant/wheel/phrases.hpp"
+#include "dormant/wheel/turn_outcome.hpp"
 #include "frame/display_utils.hpp"
 #include "wheel_test.hpp"
 
@@ -116,7 +117,7 @@ TEST_P(WholeLevel, FitsTheScreenWithFourRows) {
     EXPECT_TRUE(sees("Play Level 3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WholeLevel, ::testing::Values("iphone4", "iphone5"),
+INSTANTIATE_TEST_SUITE_P(Screens, WholeLevel, ::testing::Values("iphone4", "iphone5", "android"),
                          [](const auto& named) { return named.param; });
 
 TEST_F(WheelTest, AWrongAttemptCostsOneBustAndTheLastBustLosesTheLevel) {
@@ -174,9 +175,14 @@ TEST_F(WheelTest, ALevelOfTwoRoundsEndsOnceAfterTheSecond) {
     play("CAT", scenario);
     user::gameTurnResult(app(), TurnOutcome::solved);
     EXPECT_EQ(board(), "CAT");
+    wait(600ms);
+    press("buttons/solve_up");
+    EXPECT_FALSE(turn().keyboard) << "no move while the solved phrase is still up";
     game::gamedata(app()).phrase.phrase = "OX";
     wait(4s);
     EXPECT_EQ(board(), "__");
+    press("buttons/solve_up");
+    EXPECT_TRUE(turn().keyboard);
     for (const int outcome : {TurnOutcome::solved, TurnOutcome::lost}) user::gameTurnResult(app(), outcome);
     wait(6s);
     EXPECT_TRUE(sees("Score: 5,000"));

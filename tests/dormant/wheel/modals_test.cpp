@@ -1,3 +1,4 @@
+#include "account/turn.hpp"
 #include "frame/device.hpp"
 #include "game/level_dialogs.hpp"
 #include "saga/settings_corner.hpp"
@@ -41,6 +42,24 @@ TEST_F(WheelTest, TheInformationModalHoldsTheClock) {
     GameUtils::ShowFailureModal(app());
     wait(600ms);
     gallery("wheel-modal-failure");
+}
+
+TEST_F(WheelTest, ALevelEndsOnceWhateverTheExitConfirmationDoes) {
+    play("CAT", 4);
+    GameUtils::ShowExitConfirmModal(app());
+    wait(65s);
+    EXPECT_TRUE(sees("Score: 0"));
+    EXPECT_FALSE(sees("you pushed the exit button"));
+
+    play("CAT");
+    user::gameTurnResult(app(), TurnOutcome::solved);
+    const auto lives = progress().lives;
+    GameUtils::ShowExitConfirmModal(app());
+    wait(1s);
+    press("icons/login_icon");
+    wait(5s);
+    EXPECT_TRUE(sees("Score: 3,000"));
+    EXPECT_EQ(progress().lives, lives);
 }
 
 TEST_F(WheelTest, TheCornerSwitchesSoundAndAsksBeforeLeavingOnlyAfterAMove) {

@@ -104,6 +104,12 @@ TEST_F(WheelTest, AnImmortalPlayerStartsSafeAndNeverOwesCoins) {
 TEST_F(WheelTest, ARebuiltScreenTakesUpASpinOrAMiss) {
     play("CAT");
     press("buttons/spin_up");
+    flick("bankrupt");
+    play("CAT");
+    wait(1300ms);
+    EXPECT_TRUE(sees("You hit bankrupt!"));
+    EXPECT_TRUE(sees("Busts: 2"));
+    press("buttons/spin_up");
     flick("800");
     play("CAT");
     wait(5s);

@@ -2,6 +2,7 @@
 
 #include "dormant/wheel/keyboard.hpp"
 #include "dormant/wheel/levels.hpp"
+#include "frame/display_utils.hpp"
 
 namespace glyph::test {
 
@@ -47,7 +48,7 @@ void WheelTest::pushKeys(const std::string& letters) {
 
 void WheelTest::flick(const std::string& value, int direction) {
     const int chance = Random(app().random).between(1, 80);
-    const Point from{160, strip()->contentBounds().yMin + 30};
+    const Point from{centerX(app()), strip()->fan[wheel::WheelStrip::fanReach]->contentBounds().yMin + 10};
     for (int reach = 12; reach < 140; ++reach) {
         const double target = direction * (reach + (40 + chance + reach) * 8);
         if (strip()->wheel_values[strip()->get_tile(target)] != value) continue;
