@@ -90,6 +90,17 @@ void applyConfirmation(App& app, const ReplyEnvelope& reply) {
 
 } // namespace
 
+void startPurchase(App& app, const std::string& productId) {
+    const auto& service = app.engine.services.store;
+    if (!service) {
+        // After the close of a modal, which takes until the next frame.
+        app.timers.after(1ms, [&app] { GameUtils::ShowError(app, "This device has no store"); });
+        return;
+    }
+    service->purchase({productId});
+    GameUtils::ToggleActivityIndicator(app, true);
+}
+
 void transactionCallback(App& app, const StoreTransactionEvent& event) {
     const StoreTransaction& transaction = event.transaction;
     if (app.debug.debug_store) dumpTransaction(app, transaction);

@@ -5,6 +5,8 @@
 
 namespace glyph::user {
 
+/// Hands the product to the store and shows the activity indicator, which the store's listener hides.
+void startPurchase(App& app, const std::string& productId);
 /// The store's one transaction listener.
 void transactionCallback(App& app, const StoreTransactionEvent& event);
 /// Confirms a purchase to the server, and finishes it with the store once the server has answered.

@@ -6,7 +6,9 @@
 #include "kit/buttons.hpp"
 #include "saga/exit_confirm.hpp"
 #include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/progress.hpp"
+#include "saga/screen_tasks.hpp"
 #include "saga/settings_corner.hpp"
 
 namespace glyph {

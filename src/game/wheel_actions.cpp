@@ -1,11 +1,11 @@
 #include "game/wheel_actions.hpp"
 
 #include "frame/display_utils.hpp"
+#include "frame/fit_width.hpp"
 #include "frame/format.hpp"
 #include "frame/input_shield.hpp"
 #include "frame/log.hpp"
 #include "frame/text.hpp"
-#include "game/play/bars.hpp"
 #include "game/wheel_level.hpp"
 #include "game/wheel_rules.hpp"
 #include "saga/levels.hpp"
@@ -17,7 +17,7 @@ void showBusts(App& app, const std::string& text) {
     const Ref<Text>& label = game::wheelTurn(app).busts_indicator;
     if (!label) return;
     changeText(app, label, text);
-    game::fitWidth(*label, 88);
+    fitWidth(*label, 88);
 }
 
 void burnBehind(App& app, const PhraseTile& tile) {

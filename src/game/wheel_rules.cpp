@@ -1,5 +1,6 @@
 #include "game/wheel_rules.hpp"
 
+#include "account/coins.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/tables.hpp"
 #include "game/wheel_level.hpp"
@@ -59,7 +60,7 @@ bool DoPowerup(App& app, PowerupKind kind) {
     if (turn.wheel() && turn.wheel()->active) return false;
 
     const int price = HasFreebie(app, "immortal") ? 0 : app.game_config.powerup_price;
-    if ((app.user.info ? app.user.info->coins().value_or(0) : 0) < price) {
+    if (user::coinBalance(app) < price) {
         const Ref<PageGroup>& screen = app.globalRegistry.current_page;
         flashNeedCoins(app, screen ? screen->play_group : nullptr);
         return false;

@@ -1,3 +1,4 @@
+#include "account/coins.hpp"
 #include "account/match_actions.hpp"
 #include "frame/tables.hpp"
 #include "kit/dialogs.hpp"
@@ -14,10 +15,9 @@ namespace {
 
 void addBalance(App& app, ListPage& list) {
     constexpr double height = 44;
-    const int coins = coinBalance(app);
     list.addPanel(height);
-    list.content->insert(centerText(app, fmt::format("You have {} coin{}", coins, coins == 1 ? "" : "s"),
-                                    centerX(app), list.y + 21, 17, shareBold(cl_black)));
+    list.content->insert(centerText(app, "You have " + coinsText(user::coinBalance(app)), centerX(app),
+                                    list.y + 21, 17, shareBold(cl_black)));
     list.y += height + 10;
 }
 

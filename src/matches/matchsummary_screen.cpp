@@ -16,6 +16,7 @@
 #include "menus/names.hpp"
 #include "menus/opponent.hpp"
 #include "saga/match_end.hpp"
+#include "saga/picture_button.hpp"
 
 namespace glyph::matches {
 namespace {
@@ -53,7 +54,7 @@ struct ButtonLine {
 
     Ref<ButtonObject> add(const std::string& resting, const std::string& pressed, Anchor anchor,
                           double fromCentre, double y) const {
-        auto button = content.insert(twoFaces(app, resting, pressed));
+        auto button = content.insert(saga::twoFaces(app, resting, pressed));
         button->setScale(scale);
         button->place(anchor, centerX(app) + fromCentre, y);
         return button;

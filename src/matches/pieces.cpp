@@ -36,22 +36,10 @@ Ref<Group> avatarOf(App& app, const MatchRecord& record, const Json& player, con
     return avatar;
 }
 
-Ref<ButtonObject> twoFaces(App& app, const std::string& resting, const std::string& pressed) {
-    auto button = app.display.newGroup<ButtonObject>();
-    button->main_image = button->insert(app.display.newImage(resting));
-    button->active_mask = button->insert(app.display.newImage(pressed));
-    button->showPressed(false);
-    return button;
-}
-
 Ref<Image> confetti(App& app) {
     auto sprite = getSprite(app, "confetti");
     sprite->place(Anchor::TopCenter, centerX(app), 0);
     return sprite;
-}
-
-int coinBalance(const App& app) {
-    return app.user.info ? app.user.info->coins().value_or(0) : 0;
 }
 
 } // namespace glyph::matches

@@ -2,7 +2,6 @@
 
 #include "account/match_record.hpp"
 #include "account/pictures.hpp"
-#include "frame/buttons.hpp"
 #include "frame/text.hpp"
 
 // What the category and match screens have in common.
@@ -21,13 +20,7 @@ std::string nameOf(const Json& player);
 Ref<Group> avatarOf(App& app, const MatchRecord& record, const Json& player, const PictureMap& pictures,
                     double width);
 
-/// Two pictures, centred on the origin; it answers the finger once the caller has buttonized it.
-Ref<ButtonObject> twoFaces(App& app, const std::string& resting, const std::string& pressed);
-
 /// Falls from the top of the screen for as long as it is there.
 Ref<Image> confetti(App& app);
-
-/// The player's coins; none without a record of them.
-int coinBalance(const App& app);
 
 } // namespace glyph::matches

@@ -2,12 +2,14 @@
 
 #include "account/player_actions.hpp"
 #include "frame/display_utils.hpp"
+#include "frame/fit_width.hpp"
 #include "frame/format.hpp"
 #include "kit/widgets.hpp"
 #include "matches/pieces.hpp"
 #include "menus/answer_row.hpp"
 #include "menus/avatars.hpp"
 #include "menus/names.hpp"
+#include "saga/picture_button.hpp"
 
 namespace glyph::matches {
 namespace {
@@ -31,13 +33,14 @@ using Sides = std::array<Side, 2>;
 /// A label's fit is an estimate; this one is measured, since the two columns' texts run towards each other.
 Ref<Text> label(App& app, const std::string& text, double size, const LabelStyle& style, double room) {
     auto made = leftText(app, text, 0, 0, size, style);
-    return made->width() > room ? scaleWidthTo(made, room) : made;
+    fitWidth(*made, room);
+    return made;
 }
 
 Ref<ButtonObject> favoriteButton(App& app, const std::string& opponentId) {
     const bool favorite = GameUtils::IsFavorite(app, opponentId);
     const std::string up = "images/buttons/favorite_UP.png", down = "images/buttons/favorite_DN.png";
-    auto button = twoFaces(app, favorite ? down : up, favorite ? up : down);
+    auto button = saga::twoFaces(app, favorite ? down : up, favorite ? up : down);
     tapButtonize(app, button, [&app, opponentId, favorite] { user::addFavorite(app, opponentId, favorite); });
     return scaleWidthTo(button, 55);
 }
@@ -119,7 +122,7 @@ double addAnswer(App& app, Group& content, MatchGameSummary game, double top) {
     strip->place(Anchor::TopCenter, centerX(app), top);
 
     killGroup(answer->child(0)); // the empty line
-    if (answer->width() > width - 8) scaleWidthTo(answer, width - 8);
+    fitWidth(*answer, width - 8);
     content.insert(answer)->place(Anchor::Center, centerX(app), top + strip->height() / 2);
     return extra;
 }

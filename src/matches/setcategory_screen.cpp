@@ -1,3 +1,4 @@
+#include "account/coins.hpp"
 #include "account/match_actions.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/format.hpp"
@@ -85,7 +86,7 @@ Ref<ButtonObject> moreButton(App& app, const std::string& match_id) {
 
 void addBalance(App& app, Group& content, double y) {
     content.insert(scaleWidthTo(app.display.newImage("images/coin.png"), 30))->place(30, y);
-    content.insert(leftText(app, "Coin balance: " + number_format(coinBalance(app)), 52, y, 20,
+    content.insert(leftText(app, "Coin balance: " + number_format(user::coinBalance(app)), 52, y, 20,
                             shareBold(cl_white, gameWidth(app) - 60)));
 }
 

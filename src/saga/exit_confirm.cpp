@@ -1,25 +1,10 @@
 #include "saga/exit_confirm.hpp"
 
-#include "frame/format.hpp"
-#include "saga/level_modal.hpp"
 #include "saga/progress.hpp"
+#include "saga/screen_tasks.hpp"
 #include "saga/settings_corner.hpp"
 
 namespace glyph::saga {
-
-void addDialogButton(App& app, const Ref<ModalFrame>& frame, const DialogButton& look, Task action) {
-    const auto button =
-        pictureButton(app, look.picture, closeThen(app, frame, std::nullopt, std::move(action)));
-    button->place(look.anchor, centerX(app) + look.x, look.y);
-    addPoppingControl(frame, button);
-}
-
-void addScoreBox(App& app, const Ref<ModalFrame>& frame, std::optional<double> score) {
-    if (!score) return;
-    const auto box = textBox(app, "Score: " + number_format(*score), 20, 100);
-    box->place(centerX(app), 255);
-    addBouncingBox(frame, box);
-}
 
 void showExitDialog(App& app, const ExitConfirmOptions& options, const ExitDialog& dialog) {
     const Task putCornerAway = [&app] { closeCorner(app); };

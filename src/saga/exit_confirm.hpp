@@ -1,21 +1,9 @@
 #pragma once
 
-#include "kit/modal.hpp"
+#include "saga/level_modal.hpp"
 #include "saga/levels.hpp"
 
 namespace glyph::saga {
-
-/// A picture button of a dialog. `x` counts from the middle of the screen.
-struct DialogButton {
-    std::string picture;
-    double x = 0, y = 0;
-    Anchor anchor = Anchor::TopCenter;
-};
-
-/// Adds it as a popping control; a tap closes the frame and acts at once.
-void addDialogButton(App& app, const Ref<ModalFrame>& frame, const DialogButton& look, Task action);
-/// Nothing without a score.
-void addScoreBox(App& app, const Ref<ModalFrame>& frame, std::optional<double> score);
 
 /// What the modules' exit confirmations differ in.
 struct ExitDialog {

@@ -5,6 +5,7 @@
 #include "account/turn.hpp"
 #include "frame/display_utils.hpp"
 #include "saga/level_modal.hpp"
+#include "saga/screen_tasks.hpp"
 
 namespace glyph::saga {
 namespace {

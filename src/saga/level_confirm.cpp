@@ -6,7 +6,9 @@
 #include "kit/buttons.hpp"
 #include "saga/level_modal.hpp"
 #include "saga/lives.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/progress.hpp"
+#include "saga/screen_tasks.hpp"
 
 namespace glyph::saga {
 namespace {

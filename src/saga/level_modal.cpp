@@ -1,26 +1,22 @@
 #include "saga/level_modal.hpp"
 
 #include "frame/display_utils.hpp"
-#include "frame/pages.hpp"
+#include "frame/fit_width.hpp"
+#include "frame/format.hpp"
 #include "kit/activity.hpp"
+#include "saga/picture_button.hpp"
 
 namespace glyph::saga {
 
 Ref<ModalFrame> openLevelModal(App& app, const std::string& title, Task onclose,
                                std::optional<double> height) {
+    constexpr double bottomMargin = 8;
     GameUtils::ShrinkItems(app);
-    return GameUtils::InitModal(app, 250, height.value_or(app.game_config.modal_default_height),
-                                {.onclose = std::move(onclose), .title = title});
-}
-
-Ref<ButtonObject> pictureButton(App& app, const std::string& name, Task onTap,
-                                const std::string& restSuffix) {
-    auto button = app.display.newGroup<ButtonObject>();
-    button->main_image = button->insert(app.display.newImage(name + restSuffix + ".png"));
-    button->active_mask = button->insert(app.display.newImage(name + "_down.png"));
-    button->showPressed(false);
-    buttonize(app, button, std::move(onTap));
-    return button;
+    auto frame = GameUtils::InitModal(app, 250, height.value_or(app.game_config.modal_default_height),
+                                      {.onclose = std::move(onclose), .title = title});
+    const double room = gameHeight(app) - bottomMargin - frame->panelBounds().yMin;
+    if (frame->panelBounds().height() > room) frame->modal_bg->resize(room);
+    return frame;
 }
 
 void addPoppingControl(const Ref<ModalFrame>& frame, const Ref<Object>& control, double scale) {
@@ -38,7 +34,7 @@ Ref<Group> textBox(App& app, const std::string& text, double height, std::option
     auto box = app.display.newGroup();
     const auto label = centerText(app, text, 0, 0, 13, boldText(app, cl_black));
     const double boxWidth = width.value_or(label->width() + 30);
-    if (label->width() > boxWidth - 6) scaleWidthTo(label, boxWidth - 6);
+    fitWidth(*label, boxWidth - 6);
     box->insert(app.display.newRoundedRect(0, 0, boxWidth, height, 5, cl_manila))->setStroke(1, cl_orange);
     box->insert(label);
     return box;
@@ -59,14 +55,18 @@ Task closeThen(App& app, const Ref<ModalFrame>& frame, std::optional<Millis> del
     };
 }
 
-Task whileOn(App& app, const Ref<PageGroup>& screen, Task task) {
-    return [&app, screen, task = std::move(task)] {
-        if (screen && screen == app.globalRegistry.current_page) task();
-    };
+void addDialogButton(App& app, const Ref<ModalFrame>& frame, const DialogButton& look, Task action) {
+    const auto button =
+        pictureButton(app, look.picture, closeThen(app, frame, std::nullopt, std::move(action)));
+    button->place(look.anchor, centerX(app) + look.x, look.y);
+    addPoppingControl(frame, button);
 }
 
-Task goTo(App& app, const std::string& name, PageParams params) {
-    return [&app, name, params = std::move(params)] { GamePages::ChangePage(app, name, params); };
+void addScoreBox(App& app, const Ref<ModalFrame>& frame, std::optional<double> score) {
+    if (!score) return;
+    const auto box = textBox(app, "Score: " + number_format(*score), 20, 100);
+    box->place(centerX(app), 255);
+    addBouncingBox(frame, box);
 }
 
 } // namespace glyph::saga

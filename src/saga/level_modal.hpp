@@ -11,13 +11,10 @@ namespace glyph::saga {
 /// Long enough for a closed modal to have slid out of sight.
 inline constexpr Millis afterSlideOut = 350ms;
 
-/// Shrinks the screen's items away and builds a frame 250 wide, by default `modal_default_height` high.
+/// Shrinks the screen's items away and builds a frame 250 wide, by default `modal_default_height` high,
+/// and never higher than the screen has room for.
 Ref<ModalFrame> openLevelModal(App& app, const std::string& title, Task onclose = {},
                                std::optional<double> height = std::nullopt);
-
-/// A buttonized button of the pictures `name` + `restSuffix` + ".png" and `name` + "_down.png".
-Ref<ButtonObject> pictureButton(App& app, const std::string& name, Task onTap = {},
-                                const std::string& restSuffix = "");
 
 /// Adds a control that waits, tiny and turned, until the frame pops it in to `scale`.
 void addPoppingControl(const Ref<ModalFrame>& frame, const Ref<Object>& control, double scale = 1);
@@ -33,9 +30,17 @@ LabelStyle boldText(const App& app, Color color, std::optional<double> maxWidth 
 /// A button's handler: closes the frame, and acts at once or after `delay`. A second tap while the frame
 /// slides out does nothing.
 Task closeThen(App& app, const Ref<ModalFrame>& frame, std::optional<Millis> delay, Task action);
-/// The task, for a timer or an animation: it does nothing once the player has left that screen.
-Task whileOn(App& app, const Ref<PageGroup>& screen, Task task);
-/// A task that changes to that screen.
-Task goTo(App& app, const std::string& name, PageParams params = {});
+
+/// A picture button of a dialog. `x` counts from the middle of the screen.
+struct DialogButton {
+    std::string picture;
+    double x = 0, y = 0;
+    Anchor anchor = Anchor::TopCenter;
+};
+
+/// Adds it as a popping control; a tap closes the frame and acts at once.
+void addDialogButton(App& app, const Ref<ModalFrame>& frame, const DialogButton& look, Task action);
+/// Nothing without a score.
+void addScoreBox(App& app, const Ref<ModalFrame>& frame, std::optional<double> score);
 
 } // namespace glyph::saga

@@ -1,5 +1,7 @@
 #include "saga/match_end.hpp"
 
+#include "account/coins.hpp"
+#include "account/player_actions.hpp"
 #include "frame/format.hpp"
 #include "frame/pages.hpp"
 #include "frame/sound.hpp"
@@ -12,11 +14,7 @@ namespace glyph::GameUtils {
 namespace {
 
 bool isPlayer(const App& app, const std::string& id) {
-    return app.user.info && app.user.info->id() == id;
-}
-
-std::string coinsText(int coins) {
-    return std::to_string(coins) + (coins == 1 ? " coin" : " coins");
+    return user::ownId(app) == id;
 }
 
 void addLine(App& app, const Ref<ModalFrame>& frame, const std::string& text, double y, double size) {

@@ -3,18 +3,20 @@
 #include "account/fetch.hpp"
 #include "account/lives.hpp"
 #include "account/pictures.hpp"
+#include "account/purchases.hpp"
 #include "engine/services/store.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/format.hpp"
 #include "frame/sound.hpp"
 #include "frame/tables.hpp"
-#include "kit/activity.hpp"
 #include "kit/buttons.hpp"
 #include "kit/widgets.hpp"
 #include "saga/invitations.hpp"
 #include "saga/level_modal.hpp"
 #include "saga/lives.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/progress.hpp"
+#include "saga/screen_tasks.hpp"
 
 namespace glyph::GameUtils {
 namespace {
@@ -69,11 +71,7 @@ void addProductRow(App& app, const Ref<ModalFrame>& frame, const StoreProduct& p
     frame->insert(leftText(app, cutTo(product.title, 36), panel.xMin + 78, y,
                            app.game_config.landscape_mode ? 14 : 11,
                            {.color = cl_white, .font = app.game_config.title_font, .width = 80}));
-    const auto buy = [&app, id = product.productIdentifier] {
-        if (!app.engine.services.store) return;
-        app.engine.services.store->purchase({id});
-        ToggleActivityIndicator(app, true);
-    };
+    const auto buy = [&app, id = product.productIdentifier] { user::startPurchase(app, id); };
     frame
         ->insert(GetButton(app, product.localizedPrice, 80, 25,
                            {.onTap = saga::closeThen(app, frame, std::nullopt, buy)}))

@@ -4,8 +4,8 @@
 #include "frame/pages.hpp"
 #include "frame/sound.hpp"
 #include "saga/gamedata.hpp"
-#include "saga/level_modal.hpp"
 #include "saga/levels.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/settings_modals.hpp"
 
 namespace glyph {

@@ -9,6 +9,7 @@
 #include "menus/account_forms.hpp"
 #include "saga/invitations.hpp"
 #include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
 
 namespace glyph::GameUtils {
 namespace {

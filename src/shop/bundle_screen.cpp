@@ -1,3 +1,4 @@
+#include "account/purchases.hpp"
 #include "frame/tables.hpp"
 #include "frame/text.hpp"
 #include "frame/widgets.hpp"
@@ -5,7 +6,6 @@
 #include "kit/widgets.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
-#include "shop/purchases_prompt.hpp"
 #include "shop/rows.hpp"
 #include "shop/screens.hpp"
 
@@ -34,7 +34,7 @@ void addCategories(App& app, ListPage& list, const std::vector<CategoryRecord>& 
 void addBuyButton(App& app, ListPage& list, double panelRight) {
     list.content->insert(GameUtils::GetBreak(app, 0, 0, 270))
         ->place(Anchor::CenterRight, panelRight - 10, list.y + 8);
-    const auto buy = [&app] { startPurchase(app, app.gen_config.bundle_product_id); };
+    const auto buy = [&app] { user::startPurchase(app, app.gen_config.bundle_product_id); };
     auto button = list.content->insert(
         GameUtils::GetButton(app, "Buy Bundle", 100, 25, {.color = ButtonColor::good, .onTap = buy}));
     button->place(centerX(app), list.y + 24);

@@ -1,13 +1,13 @@
 #include "shop/purchases_prompt.hpp"
 
+#include "account/purchases.hpp"
 #include "account/store_items.hpp"
 #include "frame/display_utils.hpp"
+#include "frame/fit_width.hpp"
 #include "frame/log.hpp"
 #include "frame/text.hpp"
-#include "kit/activity.hpp"
 #include "kit/buttons.hpp"
 #include "kit/modal.hpp"
-#include "kit/notices.hpp"
 #include "shop/offerwall.hpp"
 
 namespace glyph {
@@ -28,14 +28,14 @@ void addProductRow(App& app, Group& list, const StoreProduct& product, double y)
     const double buttonX = width - 30;
     const auto buy = [&app, id = product.productIdentifier] {
         GameUtils::KillModal(app);
-        shop::startPurchase(app, id);
+        user::startPurchase(app, id);
     };
     // The dark title could not be read on the panel itself.
     list.insert(app.display.newRoundedRect(0, 0, buttonX + 60, rowStep - 5, 4, cl_light_grey))
         ->place(Anchor::CenterLeft, -5, y);
     auto title = list.insert(leftText(app, product.title, 2, y, landscape ? 14 : 11,
                                       {.color = cl_modalitemtext, .maxWidth = width}));
-    if (title->width() > buttonX - 6) scaleWidthTo(title, buttonX - 6);
+    fitWidth(*title, buttonX - 6);
     list.insert(GameUtils::GetButton(app, product.localizedPrice, 50, 25, {.onTap = buy}))
         ->place(Anchor::CenterLeft, buttonX, y);
 }
@@ -94,17 +94,6 @@ void GameUtils::ShowPurchasesPrompt(App& app) {
         store->loadProducts(user::coinProductIds(app), showProducts);
     else
         showProducts(user::fallbackCoinProducts(app));
-}
-
-void shop::startPurchase(App& app, const std::string& productId) {
-    const auto& service = app.engine.services.store;
-    if (!service) {
-        // After the close of a modal, which takes until the next frame.
-        app.timers.after(1ms, [&app] { GameUtils::ShowError(app, "This device has no store"); });
-        return;
-    }
-    service->purchase({productId});
-    GameUtils::ToggleActivityIndicator(app, true);
 }
 
 } // namespace glyph

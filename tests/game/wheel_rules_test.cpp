@@ -82,6 +82,16 @@ TEST_F(LevelDialogs, TheInformationTellsTheLimitAndOnlyOkayRestartsTheClock) {
     EXPECT_GT(ticks, 0);
 }
 
+TEST_F(LevelDialogs, EndWithinAShortScreen) {
+    launch.platform.device = "ipad";
+    start();
+    settle();
+    GameUtils::ShowFailureModal(app());
+    settle();
+    const auto body = frame()->modal_bg->child(0);
+    EXPECT_LT(body->contentBounds().yMax, gameHeight(app()));
+}
+
 TEST_F(LevelDialogs, ExitEndsTheLevelAndCancelDoesNot) {
     progress().seen_tutorial = true;
     open("play", {.level = 1});

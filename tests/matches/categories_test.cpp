@@ -1,3 +1,4 @@
+#include "frame/device.hpp"
 #include "matches/screens.hpp"
 #include "matches_test.hpp"
 
@@ -60,7 +61,8 @@ TEST_F(Categories, TheSummaryShowsTheLevelUpOnceItIsReached) {
     EXPECT_FALSE(sees("Next Category"));
     gallery("categorysummary");
     tapImage("images/rate_us.png");
-    EXPECT_THAT(opened(), testing::ElementsAre(app().gen_config.apple_store_url));
+    EXPECT_THAT(opened(), testing::ElementsAre(isAndroid(app()) ? app().gen_config.android_store_url
+                                                                : app().gen_config.apple_store_url));
 
     solved.insert("2");
     app().user.info->show_rate_banner = false;

@@ -84,6 +84,10 @@ TEST_F(Paywall, WithoutAStoreOffersTheFallbackAndWithoutLivesHidesTheFriends) {
     gallery("saga_paywall_no_lives");
     EXPECT_TRUE(sees("Level bump") && sees("$0.99") && findImage("images/buttons/invite.png"));
     EXPECT_FALSE(findImage("images/icons/usr_img_light.png"));
+
+    tapText("$0.99");
+    settle();
+    EXPECT_TRUE(sees("This device has no store"));
 }
 
 TEST_F(Paywall, RefreshFetchesThePlayerAndComesBackOverTheRebuiltScreen) {

@@ -5,13 +5,14 @@
 #include "dormant/map/level_path.hpp"
 #include "dormant/map/map_view.hpp"
 #include "frame/display_utils.hpp"
+#include "frame/text.hpp"
 #include "kit/backgrounds.hpp"
 #include "kit/widgets.hpp"
 #include "menus/avatars.hpp"
-#include "saga/level_modal.hpp"
 #include "saga/lives.hpp"
 #include "saga/paywall.hpp"
 #include "saga/progress.hpp"
+#include "saga/screen_tasks.hpp"
 #include "saga/settings_corner.hpp"
 
 namespace glyph::map {

@@ -6,7 +6,7 @@
 #include "frame/display_utils.hpp"
 #include "frame/log.hpp"
 #include "frame/tables.hpp"
-#include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/progress.hpp"
 
 namespace glyph::GameUtils {

@@ -7,6 +7,8 @@
 #include "frame/format.hpp"
 #include "game/level_dialogs.hpp"
 #include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
+#include "saga/screen_tasks.hpp"
 #include "saga/settings_corner.hpp"
 
 namespace glyph::wheel {

@@ -6,9 +6,9 @@
 #include "dormant/wheel/modals.hpp"
 #include "dormant/wheel/wheel_panel.hpp"
 #include "menus/list_row.hpp"
-#include "saga/module.hpp"
 #include "saga/progress.hpp"
 #include "saga/shrink_items.hpp"
+#include "saga/wide_spinner.hpp"
 
 namespace glyph::wheel {
 namespace {

@@ -4,7 +4,7 @@
 #include "frame/display_utils.hpp"
 #include "frame/pages.hpp"
 #include "saga/gamedata.hpp"
-#include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
 
 #include <numbers>
 

@@ -5,7 +5,7 @@
 #include "dormant/wheel/style.hpp"
 #include "frame/display_utils.hpp"
 #include "game/wheel_rules.hpp"
-#include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
 #include "saga/progress.hpp"
 
 namespace glyph {

@@ -1,5 +1,6 @@
 #include "game/play/bars.hpp"
 
+#include "frame/fit_width.hpp"
 #include "frame/format.hpp"
 #include "frame/text.hpp"
 #include "kit/effects.hpp"
@@ -35,10 +36,6 @@ Ref<Bar> wordBar(App& app, double top, const BarLook& look) {
 }
 
 } // namespace
-
-void fitWidth(Text& text, double width) {
-    text.setScale(text.width() > width ? width / text.width() : 1);
-}
 
 void flicker(App& app, const Ref<Rect>& layer) {
     EffectUtils::Pulse(app, layer, 0, 50ms, 400ms);

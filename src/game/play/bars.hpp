@@ -50,7 +50,5 @@ Ref<FoundBox> foundBox(App& app);
 
 /// Flickers a highlight layer, and leaves it hidden.
 void flicker(App& app, const Ref<Rect>& layer);
-/// Scales a text down until it is at most that wide.
-void fitWidth(Text& text, double width);
 
 } // namespace glyph::game

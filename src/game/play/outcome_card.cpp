@@ -1,5 +1,6 @@
 #include "game/play/outcome_card.hpp"
 
+#include "frame/fit_width.hpp"
 #include "frame/format.hpp"
 #include "frame/log.hpp"
 #include "frame/pages.hpp"

@@ -9,7 +9,8 @@
 #include "game/screens/splash.hpp"
 #include "kit/backgrounds.hpp"
 #include "saga/level_banner.hpp"
-#include "saga/level_modal.hpp"
+#include "saga/picture_button.hpp"
+#include "saga/screen_tasks.hpp"
 
 namespace glyph::game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/screens/tile_backdrop.hpp"
 #include "kit/activity.hpp"
 #include "kit/buttons.hpp"
-#include "saga/level_modal.hpp"
+#include "saga/screen_tasks.hpp"
 
 namespace glyph::game {
 namespace {

@@ -1,16 +1,15 @@
-#include "account/fetch.hpp"
 #include "frame/display_utils.hpp"
 #include "frame/pages.hpp"
 #include "frame/progress_bar.hpp"
 #include "frame/tables.hpp"
 #include "game/promotion.hpp"
 #include "kit/effects.hpp"
-#include "kit/notices.hpp"
 #include "matches/phrases.hpp"
 #include "matches/pieces.hpp"
 #include "matches/screens.hpp"
 #include "menus/list_page.hpp"
 #include "menus/names.hpp"
+#include "saga/picture_button.hpp"
 
 namespace glyph::matches {
 namespace {
@@ -38,7 +37,7 @@ void addLevelUp(App& app, Group& content, double top, int completed) {
 }
 
 Ref<ButtonObject> playButton(App& app, const Json& category) {
-    auto button = twoFaces(app, "images/buttons/play.png", "images/buttons/play_down.png");
+    auto button = saga::twoFaces(app, "images/buttons/play.png", "images/buttons/play_down.png");
     buttonize(app, button,
               [&app, category] { GamePages::ChangePage(app, "playcategory", {.category = category}); });
     return scaleWidthTo(button, 60);
@@ -69,17 +68,6 @@ Ref<Rect> logoutSquare(App& app) {
     return square;
 }
 
-/// Solved phrases come up again only when the category has no other. False when it has none at all.
-bool prepareGame(App& app, const Json& record, const std::string& category_id) {
-    Json& current_game = app.appstate.app_state.current_game;
-    if (!current_game.is_null()) return true;
-    const auto phrases = phrasesOf(app, category_id);
-    if (phrases.empty()) return false;
-    const auto fresh = unsolved(app, phrases);
-    current_game = {{"category", record}, {"phrase", app.random.pick(fresh.empty() ? phrases : fresh)}};
-    return true;
-}
-
 } // namespace
 
 Ref<PageGroup> categorysummary(App& app, const PageParams& params) {
@@ -100,24 +88,6 @@ Ref<PageGroup> categorysummary(App& app, const PageParams& params) {
     if (asksForRating) page->insert(rateBanner(app));
     if (app.debug.debug_logout) page->insert(logoutSquare(app));
     return page;
-}
-
-Ref<PageGroup> playcategory(App& app, const PageParams& params) {
-    if (!app.user.info) {
-        user::clientReset(app);
-        return {};
-    }
-    const auto category = readCategory(params.category);
-    if (!category) return giveUp(app, "Category not found");
-    if (!prepareGame(app, params.category, category->id)) {
-        GamePages::ChangePage(app, "categorysummary", {.category = params.category});
-        GameUtils::ShowError(app, "This category has no phrases yet");
-        return {};
-    }
-    app.globalRegistry.page_timers["start_game"] =
-        app.timers.after(1ms, [&app] { GamePages::ChangePage(app, "play"); });
-    appstate::Save(app);
-    return ListPage(app).finish({.bottom = 40, .button_bar = false});
 }
 
 } // namespace glyph::matches
