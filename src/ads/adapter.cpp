@@ -33,10 +33,6 @@ std::unique_ptr<AdNetworkAdapter> makeAdapter(App& app, std::string_view name) {
     return nullptr;
 }
 
-std::string textParam(const Json& params, std::string_view key) {
-    return asText(member(params, key)).value_or("");
-}
-
 void trace(const App& app, std::string_view text) {
     if (app.debug.debug_ads) logLine(app, text);
 }

@@ -40,8 +40,6 @@ struct Plugins {
     std::shared_ptr<AdBuddizPlugin> AdBuddiz;
 };
 
-/// One of a network's parameters; empty when it is missing or is no text.
-std::string textParam(const Json& params, std::string_view key);
 
 /// Logs when `debug_ads` is on.
 void trace(const App& app, std::string_view text);

@@ -11,7 +11,7 @@ namespace {
 
 AdNetworkDef readNetworkDef(const Json& record) {
     const Json& enabled = member(record, "enabled");
-    return {.name = textParam(record, "name"),
+    return {.name = memberText(record, "name"),
             .enabled = enabled.is_null() || asFlag(enabled),
             .weight = asNumber(member(record, "weight")).value_or(0),
             .backfillpriority = asNumber(member(record, "backfillpriority")),

@@ -74,6 +74,10 @@ std::optional<std::string> asText(const Json& value) {
     return std::nullopt;
 }
 
+std::string memberText(const Json& value, std::string_view key) {
+    return asText(member(value, key)).value_or("");
+}
+
 bool asFlag(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (const auto number = asNumber(value)) return *number != 0;

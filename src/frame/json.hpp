@@ -29,6 +29,8 @@ std::optional<int> asInt(const Json& value);
 std::optional<std::int64_t> asSeconds(const Json& value);
 /// A text, or a number as text with every digit of a whole one. Ids are compared in this form.
 std::optional<std::string> asText(const Json& value);
+/// A member as text; empty when it is missing or is no text or number.
+std::string memberText(const Json& value, std::string_view key);
 /// False for null, false, 0, "0" and "".
 bool asFlag(const Json& value);
 

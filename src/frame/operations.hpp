@@ -51,7 +51,6 @@ struct Operations {
     Slot<Ref<Group>()> GetScreenAprons{"GetScreenAprons"};
     Slot<bool()> CheckSlideLeft{"CheckSlideLeft"};
     Slot<void()> CleanTempVariables{"CleanTempVariables"};
-    Slot<void(const Ref<Group>& listGroup)> CheckDoScroll{"CheckDoScroll"};
     Slot<void(const std::string& socialId)> FetchFBIcon{"FetchFBIcon"};
 
     // The interface kit's, which later modules redefine

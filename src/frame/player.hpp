@@ -27,7 +27,7 @@ struct PlayerInfo : Attachments {
 
     const Json& operator[](std::string_view key) const { return member(account, key); }
     /// A key of the account as text; empty when it is missing.
-    std::string text(std::string_view key) const { return asText((*this)[key]).value_or(""); }
+    std::string text(std::string_view key) const { return memberText(account, key); }
 
     std::optional<std::string> id() const { return asText((*this)["id"]); }
     std::optional<int> coins() const { return asInt((*this)["coins"]); }

@@ -6,7 +6,6 @@
 #include "kit/buttons.hpp"
 #include "kit/modal.hpp"
 #include "kit/page_table.hpp"
-#include "kit/table_view.hpp"
 
 namespace glyph::kit {
 
@@ -18,7 +17,6 @@ void install(App& app) {
     ops.GetScreenAprons = GameUtils::GetScreenAprons;
     ops.CheckSlideLeft = GameUtils::CheckSlideLeft;
     ops.CleanTempVariables = GameUtils::CleanTempVariables;
-    ops.CheckDoScroll = GameUtils::CheckDoScroll;
 
     ops.GetButton = imageButton;
     ops.GetModalBg = imagePanel;

@@ -57,7 +57,7 @@ void CleanTempVariables(App& app) {
 }
 
 std::optional<std::string> GetDisplayName(const Json& player) {
-    const auto text = [&player](std::string_view key) { return asText(member(player, key)).value_or(""); };
+    const auto text = [&player](std::string_view key) { return memberText(player, key); };
     for (const std::string& name : {text("username"), text("first_name") + text("last_name")})
         if (!name.empty()) return name;
     return asText(member(player, "email"));

@@ -9,10 +9,6 @@
 namespace glyph::GameUtils {
 namespace {
 
-std::string textOf(const Json& record, std::string_view key) {
-    return asText(member(record, key)).value_or("");
-}
-
 Ref<ModalFrame> openPrompt(App& app, const std::string& title) {
     PrepareForModal(app);
     auto prompt = app.display.newGroup<ModalFrame>();
@@ -63,8 +59,8 @@ bool PromptMessage(App& app, const Json& message, const NoticeOptions& options) 
                      {.operation = PendingNotice::Operation::Message, .msg = message, .params = options});
         return false;
     }
-    const std::string type = textOf(message, "type");
-    const std::string sender = textOf(message, "user_name");
+    const std::string type = memberText(message, "type");
+    const std::string sender = memberText(message, "user_name");
     const bool request = type == "friend_add";
     auto prompt = openPrompt(app, request ? "Alliance Request" : sender);
     if (type == "text") addCornerCross(app, prompt, closing(app, answer(app, message, "accept")));
@@ -83,7 +79,7 @@ bool PromptMessage(App& app, const Json& message, const NoticeOptions& options) 
 }
 
 bool PromptFriendActions(App& app, const Json& friendRecord) {
-    auto prompt = openPrompt(app, textOf(friendRecord, "user_name"));
+    auto prompt = openPrompt(app, memberText(friendRecord, "user_name"));
     addCornerCross(app, prompt, closing(app));
 
     double y = addDescription(app, prompt, "") + 5;
@@ -97,7 +93,7 @@ bool PromptFriendActions(App& app, const Json& friendRecord) {
     addAction("Send Message", ButtonColor::standard, [&app, friendRecord] {
         app.attached<AllianceOperations>().PromptMessageSend(app, friendRecord);
     });
-    addAction("Remove Alliance", ButtonColor::bad, [&app, id = textOf(friendRecord, "uid")] {
+    addAction("Remove Alliance", ButtonColor::bad, [&app, id = memberText(friendRecord, "uid")] {
         app.attached<AllianceOperations>().modifyFriend(app, id, "remove");
     });
     addAction("See Requests", ButtonColor::cool, [&app] { GamePages::ChangePage(app, "requests"); });

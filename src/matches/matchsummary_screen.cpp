@@ -26,7 +26,7 @@ bool isOver(const MatchRecord& record) {
 }
 
 std::string opponentId(const MatchRecord& record) {
-    return asText(member(record.opponent_user, "id")).value_or("");
+    return memberText(record.opponent_user, "id");
 }
 
 /// Into the game under way, or to the choice of the next one's category; none when it is not the player's

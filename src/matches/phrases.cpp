@@ -13,7 +13,7 @@ std::vector<Json> phrasesOf(const App& app, const std::string& category_id) {
 
 std::vector<Json> unsolved(const App& app, std::vector<Json> phrases) {
     std::erase_if(phrases, [&app](const Json& phrase) {
-        return app.appstate.app_state.phrases_completed.contains(asText(member(phrase, "id")).value_or(""));
+        return app.appstate.app_state.phrases_completed.contains(memberText(phrase, "id"));
     });
     return phrases;
 }

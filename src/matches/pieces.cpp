@@ -29,7 +29,7 @@ Ref<Group> avatarOf(App& app, const MatchRecord& record, const Json& player, con
     const auto socialId = socialIdOf(player);
     std::string name = GameUtils::GetUserAvatarName(player);
     if (!socialId && !asText(member(player, "avatar")))
-        name = GameUtils::GetAvatarName(record, asText(member(player, "id")).value_or(""));
+        name = GameUtils::GetAvatarName(record, memberText(player, "id"));
     if (name == "facebook" && !socialId) name = "1";
     auto avatar = GameUtils::GetAvatardedFBIcon(app, {{"avatar", name}}, socialId.value_or(""), pictures);
     scaleBy(*avatar, width / avatar->contentWidth(), width / avatar->contentWidth());

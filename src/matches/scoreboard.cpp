@@ -158,7 +158,7 @@ Columns columnsOf(const PlayerInfo& player, const MatchRecord& record) {
     for (const char* key :
          {"id", "username", "first_name", "last_name", "email", "avatar", "fb_id", "facebook_id"})
         own.player[key] = player[key];
-    const Column other{record.opponent_user, asText(member(record.opponent_user, "id")).value_or("")};
+    const Column other{record.opponent_user, memberText(record.opponent_user, "id")};
     return record.match.user_id1 == own.id ? Columns{own, other} : Columns{other, own};
 }
 

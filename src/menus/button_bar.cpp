@@ -82,7 +82,7 @@ Ref<ButtonObject> chatButton(App& app, const std::string& matchId) {
 
 Ref<ButtonObject> blockButton(App& app, const Json& opponent) {
     auto button = matchButton(app, "block", 15, 2, [&app, opponent] { toggleBlock(app, opponent, 130); });
-    if (user::isBlocking(app, asText(member(opponent, "id")).value_or(""))) button->disable(true);
+    if (user::isBlocking(app, memberText(opponent, "id"))) button->disable(true);
     return button;
 }
 

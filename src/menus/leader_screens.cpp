@@ -36,17 +36,13 @@ bool isFirstPass(App& app, const PageParams& params, const Json& needed) {
     return asked;
 }
 
-std::string textOf(const Json& record, std::string_view key) {
-    return asText(member(record, key)).value_or("");
-}
-
 /// "You: Week: 1,200  All Time: 3,400  "; empty without any score.
 std::string bestsLine(const Json& bests, const std::string& kind) {
     std::string line;
     for (const Range& range : ranges) {
         std::optional<double> score;
         for (const Json& best : elements(bests))
-            if (textOf(best, "name") == kind && textOf(best, "dayrange") == range.key)
+            if (memberText(best, "name") == kind && memberText(best, "dayrange") == range.key)
                 score = asNumber(member(best, "score"));
         if (score) line += range.best + number_format(*score) + "  ";
     }
@@ -121,10 +117,10 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
 
     int rank = 0;
     for (const Json& entry : entries) {
-        const std::string id = textOf(entry, "user_id");
+        const std::string id = memberText(entry, "user_id");
         const Json& player = member(member(result, "userhash"), id);
         if (!player.is_object()) continue;
-        const std::string kind = shortened(textOf(member(result, "leadertypes"), textOf(entry, "name")));
+        const std::string kind = shortened(memberText(member(result, "leadertypes"), memberText(entry, "name")));
         ActionItemOptions row{.icon = GameUtils::GetFBIcon(app, socialIdText(member(player, "facebook_id"))),
                               .top_item = true,
                               .bottom_item = ++rank == count(entries),
@@ -135,7 +131,7 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
             row.bg_color = cl_goodbuttonbg;
             row.text_color = cl_goodbuttontext;
         }
-        list.addRow(id == self ? "You" : textOf(player, "username"), row, 8, 60);
+        list.addRow(id == self ? "You" : memberText(player, "username"), row, 8, 60);
     }
 }
 

@@ -18,7 +18,7 @@ void writeToOpponent(App& app, const std::string& match_id) {
 }
 
 void toggleBlock(App& app, const Json& opponent, double dialogHeight) {
-    const std::string id = asText(member(opponent, "id")).value_or("");
+    const std::string id = memberText(opponent, "id");
     if (user::isBlocking(app, id)) return user::blockUser(app, id, true);
 
     const std::string question = "Block " + shortened(GameUtils::GetDisplayName(opponent).value_or("")) + "?";

@@ -39,7 +39,7 @@ public:
         ads_.clear();
         next_ = 0;
         for (const Json& record : elements(params)) {
-            HouseAd ad{textParam(record, "image"), textParam(record, "target"),
+            HouseAd ad{memberText(record, "image"), memberText(record, "target"),
                        asText(member(record, "style")).value_or("300x250"), asFlag(member(record, "salt"))};
             if (!ad.image.empty()) ads_.push_back(std::move(ad));
         }
@@ -73,8 +73,8 @@ public:
     using AdNetworkAdapter::AdNetworkAdapter;
 
     void init(const Json& params) override {
-        price_ = textParam(params, "price");
-        productId_ = textParam(params, app.settings.premium_mode ? "product_id_p" : "product_id");
+        price_ = memberText(params, "price");
+        productId_ = memberText(params, app.settings.premium_mode ? "product_id_p" : "product_id");
     }
 
     void requestAd() override {

@@ -33,7 +33,7 @@ public:
     SilentAds(App& owner, SilentProvider provider) : LibraryAds(owner), provider_(std::move(provider)) {}
 
     void init(const Json& params) override {
-        appId_ = textParam(params, provider_.appIdKey);
+        appId_ = memberText(params, provider_.appIdKey);
         if (!provider_.startsForEachAd || !app.settings.premium_mode) start();
     }
 
@@ -69,7 +69,7 @@ protected:
     }
 
     void start(const Json& params, AdProviderSetup setup) const {
-        setup.appId = textParam(params, onAndroid() ? "androidAppid" : "iosAppid");
+        setup.appId = memberText(params, onAndroid() ? "androidAppid" : "iosAppid");
         library().init(provider_, std::move(setup));
     }
 

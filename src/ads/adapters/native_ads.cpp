@@ -25,7 +25,7 @@ public:
 
     void init(const Json& params) override {
         setup_ = {.listener = adresponse()};
-        for (const std::string& key : route_.keys) setup_.values.push_back(textParam(params, key));
+        for (const std::string& key : route_.keys) setup_.values.push_back(memberText(params, key));
         if (route_.placement) setup_.values.push_back(*route_.placement);
         bridge() ? bridge()->init(setup_) : callModule(route_.moduleInit);
     }

@@ -14,8 +14,8 @@ public:
     void init(const Json& params) override {
         if (!plugin_) return;
         plugin_->setLogLevel("Info");
-        plugin_->setAndroidPublisherKey(textParam(params, "androidAppid"));
-        plugin_->setIOSPublisherKey(textParam(params, "iosAppid"));
+        plugin_->setAndroidPublisherKey(memberText(params, "androidAppid"));
+        plugin_->setIOSPublisherKey(memberText(params, "iosAppid"));
         plugin_->cacheAds();
     }
 
@@ -38,8 +38,8 @@ public:
     using AdNetworkAdapter::AdNetworkAdapter;
 
     void init(const Json& params) override {
-        zoneId_ = textParam(params, "zoneId");
-        if (plugin_) plugin_->init(adresponse(), textParam(params, "appId"), zoneId_);
+        zoneId_ = memberText(params, "zoneId");
+        if (plugin_) plugin_->init(adresponse(), memberText(params, "appId"), zoneId_);
     }
 
     void requestAd() override {
@@ -62,7 +62,7 @@ public:
 
     void init(const Json& params) override {
         services().client->start(
-            {{"Android", textParam(params, "android")}, {"iPhone OS", textParam(params, "ios")}});
+            {{"Android", memberText(params, "android")}, {"iPhone OS", memberText(params, "ios")}});
         prepare();
     }
 

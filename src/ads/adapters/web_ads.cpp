@@ -27,7 +27,7 @@ public:
 
     void init(const Json& params) override {
         test_ = asFlag(member(params, "test"));
-        publisherId_ = test_ ? config_.test_publisher_id : textParam(params, "publisherId");
+        publisherId_ = test_ ? config_.test_publisher_id : memberText(params, "publisherId");
         appIdentifier_ = asText(member(params, "appIdentifier")).value_or("com.yourcompany.yourapp");
     }
 

@@ -95,7 +95,9 @@ std::shared_ptr<const Picture> GlGraphics::picture(Folder folder, const std::str
 }
 
 bool GlGraphics::capture(const Object& object, Folder folder, const std::string& name) {
-    const Palette palette = paletteFor(object.display(), deviceScreen_);
+    Palette palette = paletteFor(object.display(), deviceScreen_);
+    // A picture keeps its proportions, even from a screen that stretches the content.
+    palette.pixelsPerUnit.height = palette.pixelsPerUnit.width;
     const Transform scaling{.a = palette.pixelsPerUnit.width, .d = palette.pixelsPerUnit.height};
     const Bounds box = scaling(object.contentBounds());
     const auto fits = [](double side) { return side >= 1 && side <= maxPictureSide; };

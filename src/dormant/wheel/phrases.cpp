@@ -43,7 +43,7 @@ std::vector<std::string> GameUtils::GetLetters(bool vowelsOnly) {
 bool GameUtils::SyntisizePhrases(App& app) {
     if (!app.user.info || !(*app.user.info)["phrases"].is_structured()) return false;
     for (Json& record : app.user.info->account["phrases"])
-        if (record.is_object()) record["counts"] = countsOf(asText(member(record, "phrase")).value_or(""));
+        if (record.is_object()) record["counts"] = countsOf(memberText(record, "phrase"));
     return true;
 }
 
