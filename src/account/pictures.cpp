@@ -4,6 +4,8 @@
 #include "frame/format.hpp"
 #include "kit/activity.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

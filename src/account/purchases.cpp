@@ -10,6 +10,8 @@
 #include "kit/notices.hpp"
 #include "kit/table_view.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::user {
 namespace {
 

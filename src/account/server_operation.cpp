@@ -8,6 +8,8 @@
 #include "kit/modal.hpp"
 #include "kit/notices.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::user {
 namespace {
 

@@ -40,7 +40,6 @@ struct Plugins {
     std::shared_ptr<AdBuddizPlugin> AdBuddiz;
 };
 
-
 /// Logs when `debug_ads` is on.
 void trace(const App& app, std::string_view text);
 

@@ -5,6 +5,8 @@
 #include "frame/log.hpp"
 #include "frame/pages.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::ads {
 namespace {
 

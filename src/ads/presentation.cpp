@@ -9,6 +9,8 @@
 #include "frame/format.hpp"
 #include "frame/log.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace ads {
 namespace {

@@ -7,6 +7,8 @@
 #include "frame/log.hpp"
 #include "frame/pages.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "frame/redact.hpp"
 #include "frame/traceback.hpp"
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 namespace glyph {

@@ -3,6 +3,8 @@
 #include "engine/error.hpp"
 #include "frame/format.hpp"
 
+#include <algorithm>
+
 namespace glyph::util {
 namespace {
 

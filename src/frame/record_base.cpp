@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "frame/fields.hpp"
 #include "frame/log.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 
 template <class Visit>

@@ -5,6 +5,8 @@
 #include "frame/log.hpp"
 #include "frame/tables.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

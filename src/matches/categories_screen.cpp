@@ -10,6 +10,8 @@
 #include "menus/names.hpp"
 #include "shop/rows.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::matches {
 namespace {
 

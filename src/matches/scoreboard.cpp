@@ -11,6 +11,8 @@
 #include "menus/names.hpp"
 #include "saga/picture_button.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::matches {
 namespace {
 

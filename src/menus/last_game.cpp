@@ -14,6 +14,8 @@
 #include "kit/modal.hpp"
 #include "menus/share_picture.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

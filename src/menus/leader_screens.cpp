@@ -120,7 +120,8 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
         const std::string id = memberText(entry, "user_id");
         const Json& player = member(member(result, "userhash"), id);
         if (!player.is_object()) continue;
-        const std::string kind = shortened(memberText(member(result, "leadertypes"), memberText(entry, "name")));
+        const std::string kind =
+            shortened(memberText(member(result, "leadertypes"), memberText(entry, "name")));
         ActionItemOptions row{.icon = GameUtils::GetFBIcon(app, socialIdText(member(player, "facebook_id"))),
                               .top_item = true,
                               .bottom_item = ++rank == count(entries),

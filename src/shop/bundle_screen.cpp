@@ -9,6 +9,8 @@
 #include "shop/rows.hpp"
 #include "shop/screens.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::shop {
 namespace {
 

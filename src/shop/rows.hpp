@@ -4,6 +4,8 @@
 #include "frame/colors.hpp"
 #include "kit/action_item.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::shop {
 
 /// The list row of a category that is for sale: an open padlock, or a shut one with the price and the size.

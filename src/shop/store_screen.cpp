@@ -11,6 +11,8 @@
 #include "shop/rows.hpp"
 #include "shop/screens.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph::shop {
 namespace {
 

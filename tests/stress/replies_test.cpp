@@ -61,7 +61,11 @@ TEST_P(BadReplies, CrashNothingAndNeverMoveProgressBack) {
     startWatched();
     progress() = {.current_level = level, .seen_tutorial = true};
     appstate::Save(app());
-    network.tamper = [this](const test::SentRequest&, NetworkEvent reply, const NetworkListener& deliver) {
+    network.tamper = [this](const test::SentRequest& sent, NetworkEvent reply,
+                            const NetworkListener& deliver) {
+        // Hashing a password is slow on purpose, so the server's first good answer serves from then on.
+        if (sent.params.contains("password") && member(parseJson(*reply.response).value(), "success") == 1)
+            network.answerText(sent.action, *reply.response);
         deliverBadly(std::move(reply), deliver);
     };
 

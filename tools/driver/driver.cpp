@@ -6,6 +6,8 @@
 #include "frame/pages.hpp"
 #include "frame/tables.hpp"
 
+#include <fmt/format.h>
+
 namespace glyph {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "ads/adapters/makers.hpp"
 #include "ads/url_text.hpp"
 
+#include <fmt/format.h>
+
 // The maker's own image ads.
 
 namespace glyph::ads {

@@ -1,6 +1,8 @@
 #include "ads/adapters/makers.hpp"
 #include "frame/log.hpp"
 
+#include <fmt/format.h>
+
 // The networks that are providers of the platform's ad library.
 
 namespace glyph::ads {

@@ -4,6 +4,8 @@
 #include "engine/address.hpp"
 #include "frame/device.hpp"
 
+#include <fmt/format.h>
+
 // HTML ads, requested from the AdMob network over plain HTTP.
 
 namespace glyph::ads {
