@@ -1,4 +1,4 @@
-"""What the local server serves: the sample players' portraits and the house ad."""
+"""What the local server serves: the sample players' portraits and the house ad, in two sizes."""
 
 from art import Picture, backdrop, circle, clipped, ellipse, group, path, plate, rect, sparkle, text, tile_word
 from art.palette import (AMBER, BRONZE, BROWN, CREAM, GREEN, ICE, INK, KIWI, LIGHT_GREY, MANILA, MARINE, NAVY, ORANGE,
@@ -44,7 +44,20 @@ def house_ad():
     return drawing + rect(2, 2, 296, 246, "none", stroke=WHITE, stroke_width=4, stroke_linejoin="miter")
 
 
+def house_ad_full():
+    """The same ad for a whole portrait screen, drawn at twice the design size so that it stays sharp."""
+    drawing = backdrop(320, 568, (darker(PURPLE, 0.55), PURPLE))
+    drawing += text(160, 150, "Words are better", 34)
+    drawing += tile_word(160, 226, "SHARED", 44)
+    drawing += text(160, 318, "Show Glyph Tumble to a friend", 20, CREAM, fit=280)
+    drawing += text(160, 350, "and see who gets further", 16, CREAM, fit=280)
+    drawing += group(plate(200, 54, AMBER, "Learn more"), x=60, y=410)
+    drawing += sparkle(32, 437, 15) + sparkle(288, 437, 15)
+    return group(drawing, scale=2)
+
+
 def pictures():
     for number, features in enumerate(PORTRAITS, 1):
         yield Picture(f"server/profile_{number}.jpg", 100, 100, portrait(*features), scales=(1,))
     yield Picture("server/house_ad.png", 300, 250, house_ad(), scales=(1,))
+    yield Picture("server/house_ad_full.png", 640, 1136, house_ad_full(), scales=(1,))

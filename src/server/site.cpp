@@ -96,6 +96,7 @@ std::optional<int> profilePictureNumber(std::string_view path) {
 
 Response answerSite(const Options& options, std::string_view path, const Request& request) {
     if (path == house_ad_picture) return picture(options, "house_ad.png", "image/png");
+    if (path == house_ad_full_picture) return picture(options, "house_ad_full.png", "image/png");
     if (const auto number = profilePictureNumber(path))
         return picture(options, fmt::format("profile_{}.jpg", *number), "image/jpeg");
 

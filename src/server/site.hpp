@@ -8,6 +8,8 @@
 namespace glyph::server {
 
 constexpr const char* house_ad_picture = "ads/house.png";
+// The same ad for the whole screen.
+constexpr const char* house_ad_full_picture = "ads/house_full.png";
 constexpr const char* house_ad_page = "ads/house";
 
 // The address that actions and pages stand under, with its last "/".

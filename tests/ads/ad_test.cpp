@@ -48,7 +48,8 @@ bool AdTest::continueByTouch() {
 
 Json AdTest::houseAd(const std::string& style) {
     const std::string site = app().settings.SERVER_URL;
-    return {{"image", site + "ads/house.png"}, {"target", site + "ads/house"}, {"style", style}};
+    const char* picture = style == "fullscreen" ? "ads/house_full.png" : "ads/house.png";
+    return {{"image", site + picture}, {"target", site + "ads/house"}, {"style", style}};
 }
 
 Ref<Image> adImage(App& app) {

@@ -39,7 +39,7 @@ protected:
     /// Waits for the Continue control and taps it; false when it did not come or led nowhere.
     bool continueByTouch();
 
-    /// The local server's ad, as a house ad in that style.
+    /// The local server's ad, as a house ad in that style, with the tall picture for "fullscreen".
     Json houseAd(const std::string& style = "300x250");
 };
 

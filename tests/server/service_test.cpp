@@ -94,6 +94,7 @@ TEST_F(Service, HouseAdLeadsToThisRunsPort) {
     EXPECT_EQ(network["name"], "admediator_houseads");
     const Json ad = network["networkParams"].at(0);
     EXPECT_THAT(fetch(ad["image"]).body, StartsWith("\x89PNG"));
+    EXPECT_THAT(fetch(site() + "ads/house_full.png").body, StartsWith("\x89PNG"));
     EXPECT_EQ(fetch(ad["target"].get<std::string>() + "?&uid=device").status, 200);
 }
 
