@@ -46,6 +46,8 @@ void twentyBuilds(benchmark::internal::Benchmark* runs) {
     runs->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 }
 
+// With no transition the ad is asked for within the build, so this counts the house ad's request too.
+BENCHMARK_CAPTURE(buildScreen, interstitial, "interstitial")->Apply(twentyBuilds);
 BENCHMARK_CAPTURE(buildScreen, store, "store")->Apply(twentyBuilds);
 BENCHMARK_CAPTURE(buildScreen, bundleoffer, "bundleoffer")->Apply(twentyBuilds);
 BENCHMARK_CAPTURE(buildScreen, categories, "categories")->Apply(twentyBuilds);
