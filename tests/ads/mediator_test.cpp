@@ -116,19 +116,22 @@ TEST_F(Mediator, TheDevelopersListReplacesTheServersAndTracesHoldNoSecret) {
     EXPECT_THAT(console, Not(HasSubstr("-77")));
 }
 
-TEST_F(Mediator, TheViewportSuitsTheDevice) {
-    const std::tuple<const char*, bool, const char*> cases[] = {
-        {"iphone5", false, "width=320;"},
-        {"android", false, "width=320; initial-scale=1; minimum-scale=1; maximum-scale=2;"},
-        {"ipad", true, "width=160; initial-scale=1; minimum-scale=1; maximum-scale=1;"},
+TEST_F(Mediator, TheViewportAndTheUserAgentSuitTheDevice) {
+    const std::tuple<const char*, bool, const char*, const char*> cases[] = {
+        {"iphone5", false, "width=320;", "CPU iPhone OS 4_2 like Mac OS X"},
+        {"android", false, "width=320; initial-scale=1; minimum-scale=1; maximum-scale=2;",
+         "Android 2.2; en-us; Nexus One Build/FRF91"},
+        {"ipad", true, "width=160; initial-scale=1; minimum-scale=1; maximum-scale=1;", "Mobile/8F190"},
     };
-    for (const auto& [device, unscaled, content] : cases) {
+    for (const auto& [device, unscaled, content, agent] : cases) {
         launch.platform.device = device;
         setDeveloperOverrides({{"dontScaleOnIPAD", unscaled}});
         startWithoutAds();
+        EXPECT_EQ(AdMediator::getUserAgentString(app()), std::nullopt) << "before any configuration";
         configure({});
         EXPECT_EQ(AdMediator::viewportMetaTagForPlatform(app()),
                   fmt::format(R"(<meta name="viewport" content="{} user-scalable=0;"/>)", content));
+        EXPECT_THAT(AdMediator::getUserAgentString(app()).value_or(""), HasSubstr(agent)) << device;
     }
 }
 
