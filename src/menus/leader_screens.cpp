@@ -112,7 +112,9 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
     const auto entries = elements(member(result, "leaders"));
     const auto self = user::ownId(app);
     list.y = 60;
-    list.addPanel((app.game_config.layout_version == 2 ? 68 : 58) * count(entries))->alpha = 0.9;
+    // A page past the last row has no panel: one of no height would show as a stray rim.
+    if (!entries.empty())
+        list.addPanel((app.game_config.layout_version == 2 ? 68 : 58) * count(entries))->alpha = 0.9;
     list.y -= 8;
 
     int rank = 0;

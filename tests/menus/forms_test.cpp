@@ -190,24 +190,35 @@ TEST_F(Forms, KeepTheirControlsOnThePanelInLandscape) {
     }
 }
 
-TEST_F(Forms, SocialLinkLogsInAgainOnceWhenTheTokenHasExpired) {
-    int links = 0;
-    const auto link = [&] {
-        FacebookUtils::Action(app(), "me", {.callback = [&] { ++links; }});
-        wait(500ms);
+TEST_F(Forms, LinkTheSocialAccountAndLogInAgainOnceWhenTheTokenHasExpired) {
+    const auto links = [this] { return network.requests("api/user_connect_facebook").size(); };
+    const auto askToLink = [this] {
+        open("newuser");
+        chooseImage("images/buttons/fb_login_up.png");
     };
-    link();
+    askToLink();
+    EXPECT_TRUE(sees("SIMULATED SOCIAL NETWORK"));
     submit("Cancel");
     EXPECT_FALSE(registry().activity_indicator);
+    EXPECT_EQ(screen(), "newuser");
 
-    link();
+    askToLink();
     submit("Log in");
-    EXPECT_EQ(links, 1);
+    settle();
+    EXPECT_EQ(screen(), "mainpage");
+    EXPECT_EQ(links(), 1u);
+    EXPECT_EQ(app().user.info->text("facebook_id"), "100000000000001");
 
+    // The client is still logged in, with a token that the network no longer takes: it logs out and
+    // asks once more, and that answer goes through.
     wait(61min);
-    link();
+    askToLink();
+    ASSERT_TRUE(sees("Log in as Sam Sample?"));
     submit("Log in");
-    EXPECT_EQ(links, 2);
+    settle();
+    EXPECT_FALSE(sees("Log in as Sam Sample?"));
+    EXPECT_EQ(screen(), "mainpage");
+    EXPECT_EQ(links(), 2u);
     EXPECT_EQ(app().user.info->text("facebook_id"), "100000000000001");
 }
 

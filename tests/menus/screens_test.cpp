@@ -90,6 +90,40 @@ TEST_F(MenuScreens, MusicStartsOnceAndFollowsItsSwitch) {
     EXPECT_EQ(startedMusic(), 0);
     choose("Music - Disabled");
     EXPECT_EQ(startedMusic(), 1);
+
+    // A screen built while the sound was off keeps no silent handle that would hold the music back.
+    choose("Audio - Enabled");
+    EXPECT_EQ(startedMusic(), 0);
+    choose("Audio - Disabled");
+    EXPECT_EQ(startedMusic(), 1);
+}
+
+TEST_F(MenuScreens, SettingsReadTheRecordHoweverItsValuesAreSent) {
+    std::string longName;
+    for (int i = 0; i < 150; ++i) longName += "ö";
+    const struct {
+        Json values;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{{"allow_random_matchups", 1}, {"allow_notifications", "1"}, {"password_set", "0"}},
+         {"Random Matchups - Enabled", "Notifications - Enabled", "Password - Set It"}},
+        {{{"allow_random_matchups", "0"},
+          {"allow_notifications", Json::array({1})},
+          {"password_set", 1},
+          {"username", {{"name", "x"}}}},
+         {"Random Matchups - Disabled", "Notifications - Disabled", "Password - Set", "Currently: --none--"}},
+        {{{"allow_random_matchups", nullptr}, {"password_set", "1"}, {"username", longName}},
+         {"Random Matchups - Disabled", "Password - Set"}},
+    };
+    for (const auto& test : cases) {
+        app().user.info->account.update(test.values);
+        open("settings");
+        for (const std::string& text : test.shown) {
+            scrollTo(text);
+            EXPECT_TRUE(sees(text)) << test.values << " " << text;
+        }
+    }
+    EXPECT_THAT(texts(), Contains(AllOf(StartsWith("Currently: öö"), EndsWith("ö..."))));
 }
 
 TEST_F(MenuScreens, ATapWhereTwoRowsOverlapWorksOne) {
