@@ -18,6 +18,12 @@ public:
         return *this;
     }
     explicit operator bool() const { return bool(definition_); }
+    /// Whether the definition in effect is that very function.
+    template <class Function>
+    bool isDefinedAs(Function* function) const {
+        const auto* held = definition_.template target<Function*>();
+        return held && *held == function;
+    }
 
     Result operator()(App& app, Args... args) const {
         if (!definition_) throw Error(std::string("no module defines ") + name_);

@@ -120,6 +120,7 @@ TEST_F(LevelDialogs, FailureOffersAnotherTryOrTheMainPage) {
 
     GameUtils::ShowFailureModal(app(), {.reason = "time"});
     settle();
+    gallery("level_failure_untitled");
     EXPECT_EQ(frame()->title->text, "");
     tapImage("images/icons/login_icon.png");
     settle();

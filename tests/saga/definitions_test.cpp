@@ -4,6 +4,7 @@
 #include "kit/backgrounds.hpp"
 #include "saga/module.hpp"
 #include "saga/progress.hpp"
+#include "saga/shrink_items.hpp"
 #include "support/saga_test.hpp"
 
 namespace glyph::test {
@@ -40,6 +41,16 @@ TEST_F(SagaTest, TheGamesDefinitionsReplaceTheSagaLayers) {
 
         GameUtils::ShowExitConfirmModal(app());
         EXPECT_DOUBLE_EQ(frame()->panelBounds().height(), game ? 460 : 280);
+
+        // The definitions that the two modules share are one function.
+        EXPECT_TRUE(app().ops->ShrinkItems.isDefinedAs(saga::shrinkItems));
+        EXPECT_TRUE(app().ops->GetStars.isDefinedAs(saga::starsFor));
+
+        progress().seen_tutorial = true;
+        open("play", {.level = 1});
+        GameUtils::GameOutcome(app(), {.level = 1});
+        EXPECT_TRUE(waitUntil([this] { return sees("Try Again") || sees("Level Failed"); }, 4s));
+        EXPECT_EQ(sees("Try Again"), game);
     }
 }
 

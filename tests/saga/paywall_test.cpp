@@ -20,6 +20,7 @@ protected:
     }
     bool respond(const std::string& address) {
         const bool logged = GameUtils::FBDialogResponse(app(), SocialEvent{.response = address});
+        EXPECT_EQ(sees("Invites sent here!"), logged) << address;
         wait(2500ms);
         return logged;
     }
@@ -105,10 +106,12 @@ TEST_F(Paywall, RefreshFetchesThePlayerAndComesBackOverTheRebuiltScreen) {
 
 TEST_F(Paywall, ADialogResultIsLoggedOnlyWhenItNamesARecipient) {
     EXPECT_FALSE(GameUtils::FBDialogResponse(app()));
+    EXPECT_FALSE(sees("Invites sent here!"));
     for (const char* address :
          {"", "?", "fbconnect://success?request=7", "x?%", "x?to%5B0%5D=&%zz=%5", "x?a=1?to[0]=5"})
         EXPECT_FALSE(respond(address)) << address;
     EXPECT_THAT(network.requests("api/log_fb_invites"), testing::IsEmpty());
+    EXPECT_TRUE(progress().current_invite_ids.empty());
 
     EXPECT_TRUE(respond("fbconnect://success?request=1&request=77&to%5B0%5D=12&to%5b1%5d=34"));
     EXPECT_TRUE(respond("fbconnect://success?request=78&to%5B0%5D=34"));

@@ -1,6 +1,7 @@
 #include "dormant/map/level_path.hpp"
 #include "dormant/map/map_page.hpp"
 #include "frame/pages.hpp"
+#include "saga/module.hpp"
 #include "saga/progress.hpp"
 #include "saga/settings_corner.hpp"
 #include "support/saga_test.hpp"
@@ -138,6 +139,29 @@ TEST_F(SagaMap, ALifeComesBackToTheHeartAndToTheOpenLevel) {
     EXPECT_TRUE(waitUntil([this] { return sees("Play"); }));
     closeByCross();
     EXPECT_FALSE(sees("0"));
+}
+
+TEST_F(SagaMap, TheLastLifeLostInPlayComesBackToTheLevelsModal) {
+    saga::install(app()); // whose level end takes a life
+    progress().seen_tutorial = true;
+    app().user.info->scenarios[1].decay_speed = 100; // ms a tile
+    const int period = app().user.info->recharge_time;
+    setLives(1, 4 * period);
+    openMap();
+    tapSpot(1);
+    tapText("Play");
+    ASSERT_TRUE(waitUntil([this] { return screen() == "play"; }));
+
+    // Nobody touches the board, so the tiles decay until no word is left.
+    ASSERT_TRUE(waitUntil([this] { return sees("Level Failed"); }, 60s));
+    ASSERT_TRUE(waitUntil([this] { return sees("No lives :("); }));
+    EXPECT_EQ(progress().lives, 0);
+    EXPECT_FALSE(findImage("images/buttons/retry.png"));
+
+    EXPECT_TRUE(waitUntil([this] { return bool(findImage("images/buttons/retry.png")); }, period * 1s));
+    EXPECT_EQ(progress().lives, 1);
+    press("retry");
+    EXPECT_EQ(screen(), "play");
 }
 
 TEST_F(SagaMap, ItsDelayedStepsEndWithIt) {
