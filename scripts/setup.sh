@@ -1,11 +1,16 @@
 # Shared by ./play and ./test, which run it from the project's root.
 
-# install_packages play|test|tidy: installs those of scripts/packages.txt that are missing.
+# install_packages play|test|tidy|window: installs those of scripts/packages.txt that are missing.
 install_packages() {
-    local last='$' package missing=() as_root=()
-    [ "$1" = play ] && last='/^# test$/'
-    [ "$1" = test ] && last='/^# tidy$/'
-    for package in $(sed -n "1,${last}p" scripts/packages.txt | grep -v '^#'); do
+    local sections package missing=() as_root=()
+    case $1 in
+    play) sections='' ;;
+    test) sections='test' ;;
+    tidy) sections='test tidy' ;;
+    window) sections='window' ;;
+    esac
+    for package in $(awk -v wanted=" $sections " '/^# [a-z]+$/ { section = $2; next } /^#/ { next }
+                     section == "" || index(wanted, " " section " ")' scripts/packages.txt); do
         dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return

@@ -3,6 +3,8 @@
 #include "desktop/net/curl_http.hpp"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 namespace glyph::desktop {
 namespace {
@@ -103,6 +105,40 @@ TEST_F(Web, WhatCannotBeFetchedSafelyIsAnErrorWithoutTheQuery) {
     }
 }
 
+/// A key and a certificate for 127.0.0.1 that nobody vouches for.
+struct SelfSigned {
+    SelfSigned() {
+        X509_set_version(certificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+    }
+
+    Owned<EVP_PKEY, EVP_PKEY_free> key{EVP_EC_gen("P-256")};
+    Owned<X509, X509_free> certificate{X509_new()};
+};
+
+TEST_F(Web, AServerWhoseCertificateIsNotTrustedIsNotBelieved) {
+    const SelfSigned credentials;
+    httplib::SSLServer server(credentials.certificate.get(), credentials.key.get());
+    server.Get("/echo", [](const auto&, auto& reply) { reply.set_content("believed", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    const NetworkEvent event = engine.http.getBlocking(fmt::format("https://127.0.0.1:{}/echo", port));
+    server.stop();
+    EXPECT_TRUE(event.isError);
+    EXPECT_EQ(event.response, "");
+    EXPECT_THAT(event.error, testing::HasSubstr("certificate"));
+}
+
 TEST_F(Web, InAWindowASlowReplyHoldsUpNothingAndTimesOut) {
     CurlHttp patient(engine.files, clock, false);
     patient.get(base + "/held", noting());
@@ -115,16 +151,22 @@ TEST_F(Web, InAWindowASlowReplyHoldsUpNothingAndTimesOut) {
         CurlHttp(engine.files, clock, false, {.totalTime = 50ms}).getBlocking(base + "/held").isError);
 }
 
-TEST_F(Web, AFailedDownloadLeavesTheOlderFile) {
+TEST_F(Web, AFailedDownloadLeavesTheOlderFileOrNone) {
     for (const char* path : {"/echo?q=first", "/absent", "/cut"})
         engine.http.download(base + path, Folder::documents, "file", noting());
     engine.http.download(base + "/echo", Folder::documents, "../file", noting());
+    engine.http.download(base + "/cut", Folder::documents, "fresh", noting());
     platform.wait(engine, frameTime);
 
     std::vector<bool> failed;
     for (const NetworkEvent& event : events) failed.push_back(event.isError);
-    EXPECT_THAT(failed, ElementsAre(false, true, true, true));
+    EXPECT_THAT(failed, ElementsAre(false, true, true, true, true));
     EXPECT_EQ(engine.files.read(Folder::documents, "file"), "first");
+    std::vector<std::string> left;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(*engine.files.pathFor(Folder::documents, "")))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, ElementsAre("file"));
 }
 
 TEST_F(Web, ReachabilityReportsTheFirstFindingAndEachChange) {

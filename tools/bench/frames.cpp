@@ -47,7 +47,7 @@ void emptyFrame(benchmark::State& state) {
     for (auto _ : state) stand.platform.draw(stand.engine);
 }
 
-/// The ratio to an empty frame may be 12 at most.
+/// The ratio to an empty frame may be 12 at most; hand_batched.cpp draws the same scene by hand.
 void boardFrame(benchmark::State& state) {
     Stand stand;
     addBoard(stand.engine.display);
