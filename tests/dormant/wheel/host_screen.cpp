@@ -21,11 +21,19 @@ void startLevel(App& app, int level) {
     app.user.info->account["busts"] = 3;
 }
 
+/// On a short screen the board's logo gives way, so that the wheel below keeps its wedges in sight.
+double boardTop(const App& app, const PhrasePanel& board) {
+    // The wheel's depth reaches down to the lights of its cabinet.
+    constexpr double logo = 40, statusHeight = 60, wheelDepth = 271;
+    return std::clamp(gameHeight(app) - board.set_height - statusHeight - wheelDepth, -logo, 0.0);
+}
+
 void addPanels(App& app, const Ref<Group>& group) {
     WheelTurn& turn = game::wheelTurn(app);
     turn.phrase_board = group->insert(GameUtils::GetPhraseBoard(app));
+    turn.phrase_board->y = boardTop(app, *turn.phrase_board);
     turn.status_panel = group->insert(GameUtils::GetStatusPanel(app));
-    turn.status_panel->y = turn.phrase_board->set_height;
+    turn.status_panel->y = turn.phrase_board->y + turn.phrase_board->set_height;
     turn.tgt_progress =
         group->insert(getProgressBar(app, gameWidth(app), 5, 0, GameUtils::GetGameTarget(app).points + 1,
                                      {.fillColor = cl_chrome, .no_border = true}));

@@ -172,6 +172,8 @@ TEST_F(WheelTest, TheClockFailsALevelUnlessItsLastLetterCameInTime) {
 TEST_F(WheelTest, ALevelOfTwoRoundsEndsOnceAfterTheSecond) {
     LevelScenario scenario = plainLevel();
     scenario.rounds = 2;
+    scenario.freebies = {"revealed_chars"};
+    scenario.revealed_chars = {"O"};
     play("CAT", scenario);
     user::gameTurnResult(app(), TurnOutcome::solved);
     EXPECT_EQ(board(), "CAT");
@@ -180,12 +182,12 @@ TEST_F(WheelTest, ALevelOfTwoRoundsEndsOnceAfterTheSecond) {
     EXPECT_FALSE(turn().keyboard) << "no move while the solved phrase is still up";
     game::gamedata(app()).phrase.phrase = "OX";
     wait(4s);
-    EXPECT_EQ(board(), "__");
+    EXPECT_EQ(board(), "O_") << "the next round starts with the level's letters";
     press("buttons/solve_up");
     EXPECT_TRUE(turn().keyboard);
     for (const int outcome : {TurnOutcome::solved, TurnOutcome::lost}) user::gameTurnResult(app(), outcome);
     wait(6s);
-    EXPECT_TRUE(sees("Score: 5,000"));
+    EXPECT_TRUE(sees("Score: 4,000"));
 }
 
 TEST_F(WheelTest, PhrasesAreCountedAndTurnsAreTold) {
