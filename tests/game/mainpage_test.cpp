@@ -53,6 +53,32 @@ TEST_F(MainPage, TheRateCornerComesNowAndThenFromLevelFiveAndLeavesAgain) {
     EXPECT_FALSE(findImage(corner));
 }
 
+TEST_F(MainPage, TheBandsAroundTheScreenTakeEveryTouchUpToAHundredUnitsOut) {
+    launch.platform.device = "kindle-fire";
+    startAsNewPlayer();
+    // Under everything else, reaching far beyond the screen, and answering every touch.
+    int touched = 0;
+    auto reaching = app().display.newRect(centerX(app()), centerY(app()), 1000, 1000, {});
+    app().globalRegistry.current_page->insert(0, reaching);
+    reaching->onTouch([&touched](const TouchEvent&) { return ++touched > 0; });
+
+    const double right = gameWidth(app()), bottom = gameHeight(app());
+    for (const Point band : {Point{20, -5},
+                             {20, -99},
+                             {20, bottom + 5},
+                             {20, bottom + 99},
+                             {-5, 200},
+                             {-99, 200},
+                             {right + 5, 200},
+                             {right + 99, 200}})
+        tap(band);
+    EXPECT_EQ(touched, 0);
+    for (const Point beyond :
+         {Point{20, -101}, {20, bottom + 101}, {-101, 200}, {right + 101, 200}, {-5, -5}})
+        tap(beyond);
+    EXPECT_EQ(touched, 10) << "down and up, beyond the bands and in the corners outside them";
+}
+
 TEST_F(Sharing, TheCardSharesTheWordsFoundAndCountsACancelledSheet) {
     struct CancellingSheet : ShareSheet {
         std::string text;
