@@ -14,8 +14,6 @@ namespace {
 
 struct Tones {
     Color body, label;
-    /// Otherwise the lower band and the pressed face are white.
-    bool shaded = true;
 };
 
 Tones tonesOf(const ButtonLook& look) {
@@ -23,8 +21,8 @@ Tones tonesOf(const ButtonLook& look) {
     if (look == ButtonLook(ButtonColor::clear)) return {cl_clearbutton.opaque(), cl_coolbuttontext};
     if (look == ButtonLook(ButtonColor::lightshade))
         return {cl_darkinactivebuttonbg, cl_darkinactivebuttontext};
-    return {GameUtils::GetButtonFillColor(look).opaque(), GameUtils::GetButtonTextColor(look),
-            look != ButtonLook(ButtonColor::inactive)};
+    // An inactive button is shaded like the others: a white lower band would hide its grey label.
+    return {GameUtils::GetButtonFillColor(look).opaque(), GameUtils::GetButtonTextColor(look)};
 }
 
 Ref<Group> twoToneFace(App& app, double width, double height, Color body, Color band) {
@@ -37,7 +35,7 @@ Ref<Group> twoToneFace(App& app, double width, double height, Color body, Color 
 Ref<ButtonObject> twoToneButton(App& app, const std::string& label, double width, double height,
                                 const ButtonOptions& options) {
     const Tones tones = tonesOf(options.color);
-    const auto shade = [&tones](double factor) { return tones.shaded ? tones.body.times(factor) : cl_white; };
+    const auto shade = [&tones](double factor) { return tones.body.times(factor); };
     auto button = app.display.newGroup<ButtonObject>();
     auto face = button->insert(twoToneFace(app, width, height, tones.body, shade(0.85)));
     button->active_mask = button->insert(twoToneFace(app, width, height, shade(1.15), shade(1.15 * 0.85)));
