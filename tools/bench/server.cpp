@@ -69,8 +69,14 @@ void framesDuringSignUp(benchmark::State& state) {
     completeSettings(app);
     app.display.newScreenRect({0.2, 0.3, 0.4});
 
+    const auto frame = [&] {
+        return secondsFor([&] {
+            app.engine.step(frameTime);
+            platform.draw(app.engine);
+        });
+    };
     int signUps = 0;
-    std::vector<double> frames, worst;
+    std::vector<double> frames, worst, worstWithout;
     for (auto _ : state) {
         bool answered = false;
         const RequestParams credentials{{"email", fmt::format("player{}@example.invalid", ++signUps)},
@@ -81,17 +87,20 @@ void framesDuringSignUp(benchmark::State& state) {
                                 if (!parse_async_response(app, event).succeeded())
                                     state.SkipWithError("the sign-up failed");
                             });
+        const std::size_t before = frames.size();
         double longest = 0;
-        while (!answered)
-            longest = std::max(longest, frames.emplace_back(secondsFor([&] {
-                app.engine.step(frameTime);
-                platform.draw(app.engine);
-            })));
+        while (!answered) longest = std::max(longest, frames.emplace_back(frame()));
         state.SetIterationTime(worst.emplace_back(longest));
+        // As many frames again with nothing under way: what the machine itself adds.
+        longest = 0;
+        for (std::size_t played = before; played < frames.size(); ++played)
+            longest = std::max(longest, frame());
+        worstWithout.push_back(longest);
     }
     state.counters["frames_per_sign_up"] = static_cast<double>(frames.size()) / signUps;
     state.counters["median_ms"] = median(frames) * 1000;
     state.counters["worst_ms"] = median(worst) * 1000;
+    state.counters["worst_without_request_ms"] = median(worstWithout) * 1000;
 }
 
 BENCHMARK(serverFirstStart)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
