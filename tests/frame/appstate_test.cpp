@@ -88,15 +88,21 @@ TEST_F(SavedState, FoldersAreMadeOnlyInsideTheirBase) {
 }
 
 TEST(Settings, AreOverriddenByNameAndAFaultIsNamed) {
-    const Settings read =
-        readSettings({{"SERVER_BASE_URL", "https://a.invalid/"}, {"gen_config", {{"api_salt", "abc1234"}}}});
+    const Settings read = readSettings({{"SERVER_BASE_URL", "https://a.invalid/"},
+                                        {"gen_config", {{"api_salt", "abc1234"}}},
+                                        {"overall_config", {{"user_refresh_interval", 60}}},
+                                        {"ad_config", {{"ad_serving_host", "https://ads.invalid"}}}});
     EXPECT_EQ(read.SERVER_BASE_URL, "https://a.invalid");
     EXPECT_EQ(read.gen_config.api_salt, "abc1234");
     EXPECT_EQ(read.gen_config.game_name, "Glyph Tumble");
+    EXPECT_EQ(read.overall_config.user_refresh_interval, 60);
+    EXPECT_EQ(read.overall_config.close_button_size, 20);
+    EXPECT_EQ(read.ad_config.ad_serving_host, "https://ads.invalid");
 
     const std::pair<const char*, const char*> faults[] = {
         {R"({"gen_config":{"salt":1}})", "gen_config.salt"},
         {R"({"game_config":{"vowel_price":"cheap"}})", "game_config.vowel_price"},
+        {R"({"ad_config":{"ad_host":"https://a"}})", "ad_config.ad_host"},
         {R"({"SERVER_BASE_URL":"ftp://a"})", "SERVER_BASE_URL"},
         {"[]", "object"}};
     for (const auto& [text, named] : faults)

@@ -182,6 +182,14 @@ TEST_F(Play, LeavingWhileTheBarMovesOpensNoCardAnywhere) {
     EXPECT_EQ(outcomesReported(), 0u);
 }
 
+TEST_F(Play, AnExitTappedTwiceIsCancelledWithTheScreen) {
+    startWith({});
+    tapText("X");
+    tapText("X");
+    open("categories");
+    EXPECT_EQ(screen(), "categories");
+}
+
 TEST_F(Play, LeavingRightAfterTheWinningWordKeepsTheWin) {
     startWith({{"success", 1}});
     traceTarget();

@@ -58,6 +58,18 @@ public:
         return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
     }
 
+    /// What the process has written to: its heap, stacks and buffers, without the libraries' code.
+    double privateMegabytes() const {
+        std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", pid_));
+        for (std::string field; rollup >> field;)
+            if (field == "Private_Dirty:") {
+                double kilobytes = 0;
+                rollup >> kilobytes;
+                return kilobytes / 1e3;
+            }
+        return 0;
+    }
+
 private:
     pid_t pid_ = 0;
     int input_ = -1, output_ = -1;
@@ -102,6 +114,7 @@ void memoryInPlay(benchmark::State& state) {
         window.ask("frames 1");
         state.counters["game_MB"] = game.residentMegabytes();
         state.counters["MB_above_empty"] = game.residentMegabytes() - window.residentMegabytes();
+        state.counters["private_MB_above_empty"] = game.privateMegabytes() - window.privateMegabytes();
     }
 }
 

@@ -58,7 +58,10 @@ Ref<ButtonObject> exitButton(App& app, double top) {
     const auto label =
         centerText(app, "X", 0, 0, 24, {.color = {0.3, 0.3, 0.8}, .font = app.game_config.title_font});
     auto button = flatButton(app, {size, size, {0, 0, 0.2}, {0, 0, 0.4}}, label, [&app] {
-        app.globalRegistry.page_timers["leave_level"] = app.timers.after(1ms, [&app] { leaveLevel(app); });
+        // A second tap replaces the first, which the next screen change could no longer cancel.
+        Timer& leaving = app.globalRegistry.page_timers["leave_level"];
+        leaving.cancel();
+        leaving = app.timers.after(1ms, [&app] { leaveLevel(app); });
     });
     button->place(size / 2, top + size / 2);
     return button;
