@@ -64,7 +64,9 @@ TEST_P(BadReplies, CrashNothingAndNeverMoveProgressBack) {
     network.tamper = [this](const test::SentRequest& sent, NetworkEvent reply,
                             const NetworkListener& deliver) {
         // Hashing a password is slow on purpose, so the server's first good answer serves from then on.
-        if (sent.params.contains("password") && member(parseJson(*reply.response).value(), "success") == 1)
+        // On a busy machine that answer may not come in time, and then there is none to keep.
+        const std::optional<Json> answer = reply.response ? parseJson(*reply.response) : std::nullopt;
+        if (sent.params.contains("password") && answer && member(*answer, "success") == 1)
             network.answerText(sent.action, *reply.response);
         deliverBadly(std::move(reply), deliver);
     };
