@@ -81,7 +81,8 @@ std::string memberText(const Json& value, std::string_view key) {
 bool asFlag(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (const auto number = asNumber(value)) return *number != 0;
-    return !value.is_null() && value != "";
+    if (value.is_string()) return !value.get_ref<const std::string&>().empty();
+    return !value.is_null();
 }
 
 } // namespace glyph

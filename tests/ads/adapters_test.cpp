@@ -1,4 +1,5 @@
 #include "ads/ad_test.hpp"
+#include "frame/device.hpp"
 
 namespace glyph::test {
 namespace {
@@ -16,7 +17,8 @@ const Json allParams{
 
 struct AdapterCase {
     std::string network;
-    /// The calls that the ports see at each step.
+    /// The calls that the ports see at each step. {own} is the app id of the device's platform, and
+    /// {logs} the logging that is asked for on iOS only.
     std::string init, request, destroy;
     bool reportsNoAd = false;
 };
@@ -34,13 +36,13 @@ const AdapterCase adapterCases[] = {
     {"inneractive", "lib.init inneractive ident", "lib.show fullscreen x=0 y=0 interval=60", "lib.hide"},
     {"lifestreet", "lifestreet.init url", "lifestreet.show", "lifestreet.hide"},
     {"millennial", "millennial.init id", "millennial.show id", "millennial.init id"},
-    {"nativex", "lib.init nativex ios logging", "lib.select nativex; lib.show interstitial GameLaunch",
+    {"nativex", "lib.init nativex {own}{logs}", "lib.select nativex; lib.show interstitial GameLaunch",
      "lib.select nativex; lib.hide"},
     {"playhaven", "playhaven.init token secret main", "playhaven.show token secret main",
      "playhaven.init token secret main"},
     {"revmob", "client.start droid ios; client.create", "ad.show", "ad.close; client.create"},
     {"specialoffer", "", "", "", true},
-    {"vungle", "lib.init vungle ios; lib.available?",
+    {"vungle", "lib.init vungle {own}; lib.available?",
      "lib.select vungle; lib.available?; lib.select vungle; lib.show",
      "lib.select vungle; lib.hide; lib.available?"},
 };
@@ -52,10 +54,13 @@ Json disabled(const std::string& name) {
 TEST_F(Adapters, EachDrivesItsPortThroughInitRequestAndDestroy) {
     useScript();
     startWithoutAds();
+    const bool android = isAndroid(app());
     for (const AdapterCase& row : adapterCases) {
         SCOPED_TRACE(row.network);
         configure({networkDef(row.network, 100, allParams)});
-        EXPECT_EQ(script.takeCalls(), row.init);
+        EXPECT_EQ(script.takeCalls(),
+                  fmt::format(fmt::runtime(row.init), fmt::arg("own", android ? "droid" : "ios"),
+                              fmt::arg("logs", android ? "" : " logging")));
         responses.clear();
         AdMediator::show(app(), [this] { ++continued; });
         EXPECT_EQ(script.takeCalls(), row.request);

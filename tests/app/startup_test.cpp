@@ -1,3 +1,4 @@
+#include "frame/device.hpp"
 #include "frame/pages.hpp"
 #include "support/game_test.hpp"
 
@@ -90,13 +91,14 @@ TEST_F(StartUp, TheStageCatchesUpWithTheDeviceWhateverTheScreensDo) {
     wait(1s);
     EXPECT_EQ(stageRotation(), 0);
 
+    const Millis turn = isIpad(app()) ? 750ms : 600ms;
     hold(Orientation::portraitUpsideDown);
     wait(100ms);
     hold(Orientation::portrait);
     GamePages::ChangePage(app(), "splash");
-    wait(500ms);
+    wait(turn - 100ms);
     EXPECT_NEAR(stageRotation(), -180, 0.01);
-    wait(600ms);
+    wait(turn);
     EXPECT_NEAR(stageRotation(), 0, 0.01);
 
     hold(Orientation::portraitUpsideDown);

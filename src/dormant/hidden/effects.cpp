@@ -13,7 +13,8 @@ void drift(App& app, const Ref<Group>& overlay, Millis cycle) {
     const double width = gameWidth(app), height = gameHeight(app);
     int index = 0;
     for (const Ref<Object>& copy : overlay->children()) {
-        copy->place(Anchor::TopLeft, index % 2 * width, index / 2 * height);
+        const int row = index / 2, column = index % 2;
+        copy->place(Anchor::TopLeft, column * width, row * height);
         Tween move{.time = cycle, .x = copy->x - width, .y = copy->y - height};
         // The moves end in the order of their start, so the last puts all back.
         if (++index == 4) move.onComplete = [&app, overlay, cycle] { drift(app, overlay, cycle); };

@@ -86,7 +86,8 @@ Ref<Group> keyGrid(App& app, const Ref<Keyboard>& keyboard, KeyboardMode mode) {
     int index = 0;
     for (const std::string& letter : lettersOffered(app, mode)) {
         const auto key = grid->insert(makeKey(app, letter));
-        key->place(index % keysPerRow * keyStep.x, index / keysPerRow * keyStep.y);
+        const int row = index / keysPerRow, column = index % keysPerRow;
+        key->place(column * keyStep.x, row * keyStep.y);
         ++index;
         if (!in_table(letter, game::wheelTurn(app).letters_revealed)) {
             answerTouches(app, keyboard, key,

@@ -25,7 +25,8 @@ Grid::Grid(int tileCount) : neighbors_(tileCount) {
 }
 
 Point Grid::centerOf(int tile) {
-    return {(tile - 1) % col_max * tileSize, (tile - 1) / col_max * tileSize};
+    const int row = (tile - 1) / col_max, column = (tile - 1) % col_max;
+    return {column * tileSize, row * tileSize};
 }
 
 bool Grid::adjacent(int from, int to) const {

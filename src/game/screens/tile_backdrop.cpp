@@ -36,7 +36,7 @@ Ref<BackdropTile> makeTile(App& app, char letter, Color color, double size) {
 
 void lightOneTile(App& app, const Tiles& tiles) {
     const int index = app.random.between(1, count(tiles));
-    const Ref<BackdropTile> tile = tiles[index - 1];
+    const Ref<BackdropTile>& tile = tiles[index - 1];
     tile->activate();
     app.globalRegistry.page_timers["twinkle_finish_" + std::to_string(index)] =
         app.timers.after(Millis(app.random.between(200, 1000)), [tile] {
