@@ -1,5 +1,7 @@
 #include "rig.hpp"
 
+#include "desktop/system/shared_library.hpp"
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -29,6 +31,15 @@ TEST_F(System, FilesStayInsideTheirFolder) {
     EXPECT_THROW(engine.files.write(Folder::resource, "fixed", "y"), Error);
     EXPECT_FALSE(engine.files.remove(Folder::resource, "fixed"));
     EXPECT_FALSE(engine.files.remove(Folder::caches, ""));
+}
+
+TEST(SharedLibrary, GivesItsFunctionsAndNamesWhatIsMissing) {
+    const SharedLibrary curl("libcurl.so.4");
+    EXPECT_THAT(curl.function<const char* (*)()>("curl_version")(), testing::StartsWith("libcurl/"));
+    EXPECT_THAT([&] { curl.function<void (*)()>("curl_no_such_thing"); },
+                ThrowsMessage<Error>(HasSubstr("libcurl.so.4 has no curl_no_such_thing")));
+    EXPECT_THAT([] { SharedLibrary("libno-such-library.so.1"); },
+                ThrowsMessage<Error>(HasSubstr("libno-such-library.so.1 cannot be opened")));
 }
 
 TEST_F(System, FilesAndFoldersAreTheOwnersAlone) {

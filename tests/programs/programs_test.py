@@ -69,6 +69,20 @@ class Programs(unittest.TestCase):
             for options, naming in cases:
                 self.assert_one_line(self.run_program(program, *options), 2, naming)
 
+    def test_the_first_frame_waits_for_no_sound_picture_or_network_library(self):
+        with subprocess.Popen([BUILD / "glyph-drive", "--data", self.folder / "data"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as driver:
+            print("frames 1", file=driver.stdin, flush=True)
+            driver.stdout.readline()
+            loaded = Path(f"/proc/{driver.pid}/maps").read_text()
+            print("wait 600\ntap 160 370\nwait 2000\nlook", file=driver.stdin, flush=True)
+            driver.stdin.close()
+            *_, look = driver.stdout.read().splitlines()
+        for library in ("libSDL2_mixer", "libSDL2_image", "libcurl"):
+            self.assertNotIn(library, loaded)
+        # They are opened when first needed, and the game goes on.
+        self.assertEqual(json.loads(look)["screen"], "mainpage")
+
     def test_without_a_display_the_game_says_so(self):
         env = {name: value for name, value in os.environ.items() if "DISPLAY" not in name and "SDL_" not in name}
         env["XDG_RUNTIME_DIR"] = str(self.folder)

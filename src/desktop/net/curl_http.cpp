@@ -9,8 +9,13 @@ constexpr Millis probeWhileReachable = 60s;
 constexpr Millis probeWhileUnreachable = 10s;
 } // namespace
 
+CurlHttp::CurlHttp(Files& files, const GameClock& clock, bool headless, HttpLimits limits)
+    : files_(files), clock_(clock), headless_(headless), limits_(limits) {
+    prepareCurl();
+}
+
 CurlHttp::~CurlHttp() {
-    for (const auto& [handle, running] : running_) curl_multi_remove_handle(multi_.get(), handle);
+    for (const auto& [handle, running] : running_) curl().multi_remove_handle(multi_.get(), handle);
 }
 
 void CurlHttp::get(const std::string& url, NetworkListener listener, const HttpHeaders& headers) {
@@ -52,18 +57,18 @@ void CurlHttp::start(Call call) {
     auto transfer = std::make_unique<Transfer>(call.request, limits_);
     CURL* handle = transfer->handle();
     if (headless_ || !handle) return complete(call, transfer->perform());
-    if (!multi_) multi_.reset(curl_multi_init());
-    curl_multi_add_handle(multi_.get(), handle);
+    if (!multi_) multi_.reset(curl().multi_init());
+    curl().multi_add_handle(multi_.get(), handle);
     running_.emplace(handle, Running{std::move(call), std::move(transfer)});
 }
 
 void CurlHttp::collectFinished() {
     int left = 0;
-    curl_multi_perform(multi_.get(), &left);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    curl().multi_perform(multi_.get(), &left);
+    while (const CURLMsg* message = curl().multi_info_read(multi_.get(), &left)) {
         const auto finished = running_.extract(message->easy_handle);
         complete(finished.mapped().call, finished.mapped().transfer->finish(message->data.result));
-        curl_multi_remove_handle(multi_.get(), finished.key());
+        curl().multi_remove_handle(multi_.get(), finished.key());
     }
 }
 

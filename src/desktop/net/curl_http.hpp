@@ -11,8 +11,8 @@ namespace glyph::desktop {
 /// headless they run to their end there and then, in the order in which they were made.
 class CurlHttp : public Http {
 public:
-    CurlHttp(Files& files, const GameClock& clock, bool headless, HttpLimits limits = {})
-        : files_(files), clock_(clock), headless_(headless), limits_(limits) {}
+    /// Made while the program has one thread.
+    CurlHttp(Files& files, const GameClock& clock, bool headless, HttpLimits limits = {});
     ~CurlHttp() override;
 
     /// How long no listener can come due; absent when nothing is awaited.
@@ -54,7 +54,7 @@ private:
     const GameClock& clock_;
     bool headless_;
     HttpLimits limits_;
-    Owned<CURLM, curl_multi_cleanup> multi_;
+    Owned<CURLM, releaseTransfers> multi_;
     std::vector<Call> waiting_;
     std::map<CURL*, Running> running_;
     std::list<Watch> watches_;

@@ -34,34 +34,34 @@ bool isLoopback(const std::string& url) {
 
 Transfer::Transfer(const Request& request, const HttpLimits& limits) : maxBytes_(limits.replyBytes) {
     if (!isAcceptable(request)) return;
-    easy_.reset(curl_easy_init());
-    curl_easy_setopt(handle(), CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle(), CURLOPT_CONNECT_ONLY, long{request.connectOnly});
-    curl_easy_setopt(handle(), CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+    easy_.reset(curl().easy_init());
+    curl().easy_setopt(handle(), CURLOPT_URL, request.url.c_str());
+    curl().easy_setopt(handle(), CURLOPT_CONNECT_ONLY, long{request.connectOnly});
+    curl().easy_setopt(handle(), CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
     // An idle connection would only hold up a local server that wants to stop.
-    curl_easy_setopt(handle(), CURLOPT_FORBID_REUSE, long{isLoopback(request.url)});
-    curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(handle(), CURLOPT_FORBID_REUSE, long{isLoopback(request.url)});
+    curl().easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl().easy_setopt(handle(), CURLOPT_WRITEDATA, this);
     setLimits(limits);
     setHeaders(request.headers);
 }
 
 void Transfer::setLimits(const HttpLimits& limits) {
-    curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
-    curl_easy_setopt(handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
-    curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(handle(), CURLOPT_MAXREDIRS, 8L);
+    curl().easy_setopt(handle(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTime.count()));
+    curl().easy_setopt(handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTime.count()));
+    curl().easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
     // A name look-up that hangs is left behind, not waited for.
-    curl_easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(handle(), CURLOPT_QUICK_EXIT, 1L);
 }
 
 void Transfer::setHeaders(const HttpHeaders& headers) {
     for (const auto& [name, value] : headers)
-        headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
-    curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+        headers_.reset(curl().slist_append(headers_.release(), (name + ": " + value).c_str()));
+    curl().easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
 }
 
 std::size_t Transfer::receive(char* data, std::size_t, std::size_t count, void* self) {
@@ -72,7 +72,7 @@ std::size_t Transfer::receive(char* data, std::size_t, std::size_t count, void* 
 }
 
 NetworkEvent Transfer::perform() {
-    return finish(handle() ? curl_easy_perform(handle()) : CURLE_URL_MALFORMAT);
+    return finish(handle() ? curl().easy_perform(handle()) : CURLE_URL_MALFORMAT);
 }
 
 NetworkEvent Transfer::finish(CURLcode code) {
@@ -82,9 +82,9 @@ NetworkEvent Transfer::finish(CURLcode code) {
     };
     if (!handle()) return failure("The address or a header is not acceptable");
     if (code == CURLE_WRITE_ERROR) return failure("The reply is too large");
-    if (code != CURLE_OK) return failure(curl_easy_strerror(code));
+    if (code != CURLE_OK) return failure(curl().easy_strerror(code));
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .response = std::move(body_)};
 }
 

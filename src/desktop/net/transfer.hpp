@@ -4,7 +4,7 @@
 #include "engine/ports.hpp"
 #include "engine/time.hpp"
 
-#include <curl/curl.h>
+#include "desktop/net/curl_library.hpp"
 
 namespace glyph::desktop {
 
@@ -41,8 +41,8 @@ private:
     void setLimits(const HttpLimits& limits);
     void setHeaders(const HttpHeaders& headers);
 
-    Owned<curl_slist, curl_slist_free_all> headers_;
-    Owned<CURL, curl_easy_cleanup> easy_;
+    Owned<curl_slist, releaseHeaders> headers_;
+    Owned<CURL, releaseTransfer> easy_;
     std::size_t maxBytes_;
     std::string body_;
 };

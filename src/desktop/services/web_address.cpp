@@ -1,9 +1,8 @@
 #include "desktop/services/web_address.hpp"
 
+#include "desktop/net/curl_library.hpp"
 #include "desktop/system/owned.hpp"
 #include "engine/address.hpp"
-
-#include <curl/curl.h>
 
 namespace glyph::desktop {
 namespace {
@@ -12,18 +11,18 @@ class Address {
 public:
     /// Setting a relative CURLUPART_URL resolves it against the address held.
     bool set(CURLUPart part, const std::string& value, unsigned flags = 0) {
-        return curl_url_set(handle_.get(), part, value.c_str(), flags) == CURLUE_OK;
+        return curl().url_set(handle_.get(), part, value.c_str(), flags) == CURLUE_OK;
     }
 
     std::optional<std::string> get(CURLUPart part, unsigned flags = 0) const {
         char* value = nullptr;
-        if (curl_url_get(handle_.get(), part, &value, flags) != CURLUE_OK) return std::nullopt;
-        const Owned<char, curl_free> owned(value);
+        if (curl().url_get(handle_.get(), part, &value, flags) != CURLUE_OK) return std::nullopt;
+        const Owned<char, releaseText> owned(value);
         return value;
     }
 
 private:
-    Owned<CURLU, curl_url_cleanup> handle_{curl_url()};
+    Owned<CURLU, releaseAddress> handle_{curl().url()};
 };
 
 } // namespace
