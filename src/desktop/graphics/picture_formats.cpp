@@ -2,9 +2,11 @@
 
 #include "desktop/system/bytes.hpp"
 #include "desktop/system/owned.hpp"
+#include "desktop/system/shared_library.hpp"
 #include "engine/error.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -13,6 +15,30 @@ namespace glyph::desktop {
 namespace {
 
 using Pixels = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// The decoders of every other format, opened by the first picture that needs them: the bundled
+/// pictures are all PNG, which the font library's own PNG library reads.
+struct ImageLibrary {
+    decltype(&IMG_Load_RW) Load_RW;
+    decltype(&IMG_SavePNG_RW) SavePNG_RW;
+    decltype(&IMG_SaveJPG_RW) SaveJPG_RW;
+};
+
+const ImageLibrary& image() {
+    static const ImageLibrary calls = [] {
+        static const SharedLibrary library("libSDL2_image-2.0.so.0");
+        return ImageLibrary{
+            .Load_RW = library.function<decltype(&IMG_Load_RW)>("IMG_Load_RW"),
+            .SavePNG_RW = library.function<decltype(&IMG_SavePNG_RW)>("IMG_SavePNG_RW"),
+            .SaveJPG_RW = library.function<decltype(&IMG_SaveJPG_RW)>("IMG_SaveJPG_RW"),
+        };
+    }();
+    return calls;
+}
+
+bool isPng(std::string_view file) {
+    return file.starts_with("\x89PNG");
+}
 
 bool isJpeg(std::string_view file) {
     return file.starts_with("\xff\xd8");
@@ -61,6 +87,26 @@ void copyGrey(const std::uint8_t* in, std::uint8_t* out, int count) {
     for (; count > 0; --count, in += 4) *out++ = (in[1] * in[3] + 127) / 255;
 }
 
+// Whatever the PNG holds, it is read as straight RGBA.
+std::optional<Bitmap> decodePng(std::string_view file, Bitmap::Channels channels) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
+    const auto size = checkedSize(image.width, image.height);
+    if (!size) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    // Finishing frees what the start took, whether it succeeds or not.
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return std::nullopt;
+    Bitmap bitmap(*size, channels);
+    const auto copy = channels == Bitmap::grey ? copyGrey : copyPremultiplied;
+    const std::size_t stride = std::size_t{4} * size->width;
+    for (int y = 0; y < size->height; ++y) copy(pixels.data() + y * stride, bitmap.at(0, y), size->width);
+    return bitmap;
+}
+
 // Row by row, so that a large grey picture never exists in colour.
 Bitmap toBitmap(SDL_Surface& source, Bitmap::Channels channels) {
     Bitmap bitmap({source.w, source.h}, channels);
@@ -99,14 +145,15 @@ Owned<SDL_RWops, SDL_FreeRW> appenderTo(std::string& content) {
 } // namespace
 
 std::optional<PixelSize> statedSize(std::string_view file) {
-    if (file.starts_with("\x89PNG")) return checkedSize(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+    if (isPng(file)) return checkedSize(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
     if (file.starts_with("GIF8")) return checkedSize(littleEndian(file, 6, 2), littleEndian(file, 8, 2));
     return isJpeg(file) ? jpegSize(file) : std::nullopt;
 }
 
 std::optional<Bitmap> decodePicture(std::string_view file, Bitmap::Channels channels) {
     if (!statedSize(file) || isCutShort(file)) return std::nullopt;
-    const Pixels decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (isPng(file)) return decodePng(file, channels);
+    const Pixels decoded(image().Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (!decoded || !checkedSize(decoded->w, decoded->h)) return std::nullopt;
     return toBitmap(*decoded, channels);
 }
@@ -120,8 +167,8 @@ std::string encodePicture(const Bitmap& bitmap, PictureFormat format) {
 
     std::string content;
     const auto stream = appenderTo(content);
-    const int failed = format == PictureFormat::png ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
-                                                    : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, 90);
+    const int failed = format == PictureFormat::png ? image().SavePNG_RW(surface.get(), stream.get(), 0)
+                                                    : image().SaveJPG_RW(surface.get(), stream.get(), 0, 90);
     if (failed) throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
     return content;
 }
