@@ -101,13 +101,14 @@ std::string definesFor(const Shading& shading, bool blur) {
                        shading.source == Shading::Source::glyph, shading.outlined, shading.maskCount);
 }
 
-void attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
+GLuint attach(GLuint program, GLenum stage, const std::string& defines, const char* body) {
     const GLuint shader = glCreateShader(stage);
     const char* parts[] = {defines.c_str(), sharedSource, body};
     glShaderSource(shader, std::size(parts), parts, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 } // namespace
@@ -122,11 +123,14 @@ void Shaders::describeVertices() {
 
 Shaders::Program Shaders::link(const std::string& defines) {
     const GLuint id = glCreateProgram();
-    attach(id, GL_VERTEX_SHADER, defines, vertexSource);
-    attach(id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    const GLuint vertexStage = attach(id, GL_VERTEX_SHADER, defines, vertexSource);
+    const GLuint fragmentStage = attach(id, GL_FRAGMENT_SHADER, defines, fragmentSource);
     for (GLuint index = 0; index < std::size(attributes); ++index)
         glBindAttribLocation(id, index, attributes[index].name);
     glLinkProgram(id);
+    // Once linked, the program needs its stages no more, and detached they are freed.
+    glDetachShader(id, vertexStage);
+    glDetachShader(id, fragmentStage);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
