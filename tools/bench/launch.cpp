@@ -85,15 +85,19 @@ double firstFrameTime(const std::vector<std::string>& command) {
 }
 
 /// A first start, which also creates the local server's database. The ratio may be 1.5 at most.
+/// Beside it, the same window drawing one quad with the simplest shader shows what the graphics
+/// driver's first shader costs by itself.
 void launchToSplash(benchmark::State& state) {
-    std::vector<double> game, empty;
+    std::vector<double> game, empty, quad;
     for (auto _ : state) {
         const desktop::ScratchFolder data;
         state.SetIterationTime(game.emplace_back(firstFrameTime(gameCommand(data))));
         empty.push_back(firstFrameTime({GLYPH_EMPTY_WINDOW}));
+        quad.push_back(firstFrameTime({GLYPH_EMPTY_WINDOW, "--one-quad"}));
     }
     state.counters["median_ms"] = median(game) * 1000;
     state.counters["times_empty"] = median(game) / median(empty);
+    state.counters["one_quad_times_empty"] = median(quad) / median(empty);
 }
 
 /// Signs up, passes the tutorial and watches the board decay. The excess may be 40 MB at most.
