@@ -19,10 +19,12 @@ GLuint compile(GLenum stage, const char* source) {
 
 void prepareQuad() {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, compile(GL_VERTEX_SHADER, "attribute vec2 corner;"
-                                                      "void main() { gl_Position = vec4(corner, 0.0, 1.0); }"));
-    glAttachShader(program, compile(GL_FRAGMENT_SHADER, "precision mediump float;"
-                                                        "void main() { gl_FragColor = vec4(0.2, 0.4, 0.6, 1.0); }"));
+    glAttachShader(program,
+                   compile(GL_VERTEX_SHADER, "attribute vec2 corner;"
+                                             "void main() { gl_Position = vec4(corner, 0.0, 1.0); }"));
+    glAttachShader(program,
+                   compile(GL_FRAGMENT_SHADER, "precision mediump float;"
+                                               "void main() { gl_FragColor = vec4(0.2, 0.4, 0.6, 1.0); }"));
     glBindAttribLocation(program, 0, "corner");
     glLinkProgram(program);
     glUseProgram(program);
