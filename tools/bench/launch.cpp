@@ -100,7 +100,8 @@ void launchToSplash(benchmark::State& state) {
     state.counters["one_quad_times_empty"] = median(quad) / median(empty);
 }
 
-/// Signs up, passes the tutorial and watches the board decay. The excess may be 40 MB at most.
+/// Signs up, passes the tutorial and watches the board decay. The excess may be 40 MB at most. The
+/// window drawing one quad shows how much of it the graphics driver's shader compiler takes by itself.
 void memoryInPlay(benchmark::State& state) {
     for (auto _ : state) {
         const desktop::ScratchFolder data;
@@ -116,9 +117,12 @@ void memoryInPlay(benchmark::State& state) {
         if (game.ask("look").find(R"("*")") == std::string::npos) throw Error("no level is being played");
         const Child window({GLYPH_EMPTY_WINDOW});
         window.ask("frames 1");
+        const Child quad({GLYPH_EMPTY_WINDOW, "--one-quad"});
+        quad.ask("frames 1");
         state.counters["game_MB"] = game.residentMegabytes();
         state.counters["MB_above_empty"] = game.residentMegabytes() - window.residentMegabytes();
         state.counters["private_MB_above_empty"] = game.privateMegabytes() - window.privateMegabytes();
+        state.counters["one_quad_MB_above_empty"] = quad.residentMegabytes() - window.residentMegabytes();
     }
 }
 
