@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <vector>
 
 namespace glyph::desktop {
 
@@ -16,8 +17,8 @@ namespace {
 
 using Pixels = Owned<SDL_Surface, SDL_FreeSurface>;
 
-/// The decoders of every other format, opened by the first picture that needs them: the bundled
-/// pictures are all PNG, which the font library's own PNG library reads.
+/// The encoders, and the decoders of the formats other than PNG, opened by the first picture that
+/// needs them. The bundled pictures are all PNG, and libpng, which the fonts load anyway, reads them.
 struct ImageLibrary {
     decltype(&IMG_Load_RW) Load_RW;
     decltype(&IMG_SavePNG_RW) SavePNG_RW;

@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <optional>
 
 namespace glyph::desktop {
 
