@@ -18,6 +18,8 @@ struct Tones {
 
 Tones tonesOf(const ButtonLook& look) {
     if (look == ButtonLook(ButtonColor::important)) return {cl_coolbuttonbg, cl_coolbuttontext};
+    // A clear button is shaded from its dark body too: its pale label would be half lost on a white lower
+    // band, and wholly on a white pressed face.
     if (look == ButtonLook(ButtonColor::clear)) return {cl_clearbutton.opaque(), cl_coolbuttontext};
     if (look == ButtonLook(ButtonColor::lightshade))
         return {cl_darkinactivebuttonbg, cl_darkinactivebuttontext};

@@ -30,9 +30,14 @@ std::string limitText(const App& app) {
 void game::showScenarioInfo(App& app, const ExitConfirmOptions& options,
                             const std::optional<std::string>& buttonPicture) {
     levelClock(app).pause();
+    // However the player closes it, the clock that it stopped goes on; the caller's own action comes
+    // after, so that it may still stop the clock for good.
+    const auto closing = [&app, onClose = options.onClose] {
+        levelClock(app).resume();
+        if (onClose) onClose();
+    };
     const std::string setup = implode("", saga::currentScenario(app).game_setup).value_or("standard");
-    const auto frame =
-        saga::openLevelModal(app, "This is a " + setup + " level", options.onClose, dialogHeight);
+    const auto frame = saga::openLevelModal(app, "This is a " + setup + " level", closing, dialogHeight);
     const auto message =
         frame->insert(centerText(app, limitText(app), centerX(app), 180, 12, saga::boldText(app, cl_black)));
     message->boxWidth = 236;
@@ -60,14 +65,15 @@ void game::showExitConfirm(App& app, const ExitConfirmOptions& options, const st
 }
 
 void GameUtils::ShowFailureModal(App& app, const FailureOptions& options) {
-    const Task toggleCorner = [&app] { saga::toggleCorner(app); };
+    // Every way out puts the settings corner away, and leaves a closed one closed.
+    const Task putCornerAway = [&app] { saga::closeCorner(app); };
     const auto frame = saga::openLevelModal(app, options.reason == "spins" ? "You are out of spins" : "",
-                                            toggleCorner, dialogHeight);
+                                            putCornerAway, dialogHeight);
     saga::addDialogButton(app, frame, {"images/icons/login_icon", 60, 265}, [&app] {
-        saga::toggleCorner(app);
+        saga::closeCorner(app);
         app.timers.after(saga::afterSlideOut, saga::goTo(app, "mainpage"));
     });
-    saga::addDialogButton(app, frame, {"images/buttons/rematch", -60, 265}, toggleCorner);
+    saga::addDialogButton(app, frame, {"images/buttons/rematch", -60, 265}, putCornerAway);
     saga::addScoreBox(app, frame, options.score);
     ModalActivate(app);
 }

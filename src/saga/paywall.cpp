@@ -82,6 +82,7 @@ void addProductRow(App& app, const Ref<ModalFrame>& frame, const StoreProduct& p
 void addLevelBumps(App& app, const Ref<ModalFrame>& frame, const std::vector<StoreProduct>& products) {
     if (!IsModalOpen(app, frame)) return;
     const Bounds panel = frame->panelBounds();
+    // Across the panel and no further: a longer line would cross the dimmed screen beside it.
     frame->insert(GetBreak(app, centerX(app), panel.yMin + 168, panel.width(), 1, cl_modalitemtext));
     double y = panel.yMin + 202;
     frame->insert(leftText(app, "- OR -", panel.xMin + 10, y, 20,

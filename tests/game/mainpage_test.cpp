@@ -28,6 +28,26 @@ TEST_F(MainPage, RateOpensTheDevicesStoreOnceAndGivesTheScreenBack) {
     }
 }
 
+TEST_F(MainPage, EachSpotAnswersOnceTheOtherHasActed) {
+    launch.settings.gen_config.apple_store_url = "https://store.example/iphone5";
+    start();
+    open("mainpage");
+    tapText("Share");
+    wait(600ms);
+    tapText("Cancel");
+    wait(300ms);
+    tapText("Rate");
+    wait(600ms);
+    EXPECT_THAT(opened(), ElementsAre("https://store.example/iphone5")) << "while the disc of Share shows";
+
+    tapText("Share");
+    wait(600ms);
+    EXPECT_TRUE(sees("Copy text")) << "while the disc of Rate shows";
+    tapText("Cancel");
+    wait(2s);
+    EXPECT_THAT(opened(), IsEmpty());
+}
+
 TEST_F(MainPage, TheRateCornerComesNowAndThenFromLevelFiveAndLeavesAgain) {
     const std::string corner = "images/rate_us.png";
     startAsNewPlayer();

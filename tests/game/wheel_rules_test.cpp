@@ -8,7 +8,14 @@ namespace glyph::test {
 namespace {
 
 using WheelRules = SagaTest;
-using LevelDialogs = SagaTest;
+class LevelDialogs : public SagaTest {
+protected:
+    /// Taps the dimmed screen beside the panel.
+    void closeByOverlay() {
+        tap({20, 20});
+        settle();
+    }
+};
 
 TEST_F(WheelRules, StarsAreTheThresholdsReached) {
     EXPECT_EQ(GameUtils::GetStars(app(), 9000), 0);
@@ -57,29 +64,30 @@ TEST_F(WheelRules, APowerupNeedsItsPriceUnlessThePlayerIsImmortal) {
     EXPECT_EQ(game.attached<WheelTurn>().powerup_type, PowerupKind::yolo);
 }
 
-TEST_F(LevelDialogs, TheInformationTellsTheLimitAndOnlyOkayRestartsTheClock) {
+TEST_F(LevelDialogs, TheInformationTellsTheLimitAndEveryWayOutRestartsTheClock) {
     int ticks = 0;
     registry().page_timers["gameCountdown"] = app().timers.every(100ms, [&ticks] { ++ticks; });
     const Json limits = {{"time_max", 60}, {"spins_max", 5}};
-    for (const auto& [setup, message] : {std::pair{"timer", "You have 1:00 to complete this puzzle"},
-                                         {"spins", "You have 5 spins to complete this puzzle"},
-                                         {"standard", "Spin and try to solve the puzzle"}}) {
+    struct Case {
+        std::string setup, message;
+        std::function<void()> close;
+    };
+    const Case cases[] = {{"timer", "You have 1:00 to complete this puzzle", [this] { closeByCross(); }},
+                          {"spins", "You have 5 spins to complete this puzzle", [this] { closeByOverlay(); }},
+                          {"standard", "Spin and try to solve the puzzle", [this] { tapText("Okay"); }}};
+    for (const auto& [setup, message, close] : cases) {
         playing({{"game_setup", {setup}}, {"phrase_constraints", limits}});
         GameUtils::ShowScenarioInfoModal(app(), {.score = 1200});
+        const int before = ticks;
         settle();
-        gallery(std::string("level_info_") + setup);
-        EXPECT_TRUE(sees(message) && sees(std::string("This is a ") + setup + " level") &&
-                    sees("Score: 1,200"));
-        closeByCross();
+        gallery("level_info_" + setup);
+        EXPECT_TRUE(sees(message) && sees("This is a " + setup + " level") && sees("Score: 1,200"));
+        EXPECT_EQ(ticks, before) << "the clock stands while the player reads";
+        close();
+        settle();
+        EXPECT_FALSE(registry().modal);
+        EXPECT_GT(ticks, before) << "after the " << setup << " level's information";
     }
-    EXPECT_EQ(ticks, 0);
-
-    playing({{"success", 4}});
-    GameUtils::ShowScenarioInfoModal(app());
-    settle();
-    tapText("Okay");
-    settle();
-    EXPECT_GT(ticks, 0);
 }
 
 TEST_F(LevelDialogs, EndWithinAShortScreen) {
@@ -116,7 +124,22 @@ TEST_F(LevelDialogs, FailureOffersAnotherTryOrTheMainPage) {
     gallery("level_failure");
     EXPECT_TRUE(sees("You are out of spins"));
     press("rematch");
-    EXPECT_TRUE(page->attached<ScreenCorner>().settings_panel->active);
+    const auto panel = page->attached<ScreenCorner>().settings_panel;
+    EXPECT_FALSE(panel->active) << "a closed corner stays closed";
+
+    // An open corner is put away by every way out.
+    const std::function<void()> closings[] = {[this] { closeByCross(); }, [this] { closeByOverlay(); },
+                                              [this] { press("rematch"); }};
+    for (const auto& close : closings) {
+        saga::toggleCorner(app());
+        settle();
+        ASSERT_TRUE(panel->active);
+        GameUtils::ShowFailureModal(app());
+        settle();
+        close();
+        settle();
+        EXPECT_FALSE(panel->active || registry().modal);
+    }
 
     GameUtils::ShowFailureModal(app(), {.reason = "time"});
     settle();

@@ -16,7 +16,10 @@ void BoardStars::starburst(App& app, std::optional<Color> color, std::optional<P
     app.animations.to(
         image,
         {.time = 1500ms, .scale = 1.5, .rotation = image->rotation + 160, .easing = app.random.pick(curves)});
-    app.animations.to(image, {.time = 200ms, .delay = 1300ms, .alpha = 0});
+    const auto shrink = [image = image] {
+        if (image) image->setScale(0.01);
+    };
+    app.animations.to(image, {.time = 200ms, .delay = 1300ms, .alpha = 0, .onComplete = shrink});
 }
 
 Ref<BoardStars> boardStars(App& app) {

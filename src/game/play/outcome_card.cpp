@@ -90,8 +90,8 @@ Ref<Group> panelOf(App& app, const Card& card) {
     // The title's colour is close to the fill's, so it needs a darker ground.
     panel->insert(app.display.newRect(0, titleY + 6, side - 8, 48, card.fill.times(0.4)));
     const LabelStyle titleStyle{.color = card.border, .font = app.game_config.title_font};
-    fitWidth(*panel->insert(leftText(app, card.title, 10 - edge, titleY + 5, 45, titleStyle)),
-             side - cornerWidth - 25);
+    fitWidth(*panel->insert(leftText(app, card.title, 2 - edge, titleY, 45, titleStyle)),
+             side - cornerWidth - 12);
 
     const LabelStyle rowStyle{.color = cl_black, .font = app.game_config.text_font};
     double y = titleY + 70;
@@ -123,7 +123,7 @@ void reveal(App& app, const Card& card) {
 
     auto panel = page.insert(panelOf(app, card));
     panel->insert(foldedButton(app, card.main, {4 - edge, edge - 39, edge - 4, edge - 4}, opening));
-    panel->insert(foldedButton(app, card.corner, {edge - 8 - cornerWidth, 8 - edge, edge - 8, 48 - edge},
+    panel->insert(foldedButton(app, card.corner, {edge - 5 - cornerWidth, 4 - edge, edge - 5, 44 - edge},
                                opening + 200ms));
     panel->setMask("images/core/masks/circle_mask.png").setScale(0.01);
     const auto unmask = [panel] {

@@ -43,10 +43,13 @@ Ref<Rect> circleBurst(App& app) {
     return burst;
 }
 
-/// Grows a disc from the spot, acts once it covers the screen, and shrinks it again.
-void burstThen(App& app, const Ref<Rect>& burst, Point at, Task action) {
-    // A double tap would open the store page or the share sheet twice.
-    if (burst->isVisible) return;
+/// Grows a disc from the spot, acts once it covers the screen, and shrinks it again. A second tap on the
+/// same spot before its action has run does nothing, or a double tap would open the store page or the
+/// share sheet twice; the other spot answers at once, and takes the disc over.
+void burstThen(App& app, const Ref<Rect>& burst, const std::string& spot, Point at, Task action) {
+    Timer& pending = app.globalRegistry.page_timers["burst_action_" + spot];
+    if (pending) return;
+    app.animations.cancel(burst);
     burst->isVisible = true;
     burst->toFront();
     burst->mask->x = at.x;
@@ -57,7 +60,7 @@ void burstThen(App& app, const Ref<Rect>& burst, Point at, Task action) {
     };
     app.animations.to(burst, {.time = 500ms, .maskScale = 1.8, .easing = Easing::inQuad});
     app.animations.to(burst, {.time = 400ms, .delay = 1500ms, .maskScale = 0.01, .onComplete = hide});
-    app.globalRegistry.page_timers["burst_action"] = app.timers.after(500ms, std::move(action));
+    pending = app.timers.after(500ms, std::move(action));
 }
 
 struct SpotLook {
@@ -99,9 +102,9 @@ Ref<Group> spots(App& app, const Ref<Rect>& burst) {
     group->insert(spot(app, {"Play", Color::from255(125, 255, 12), playAt, 1, cl_white, cl_white},
                        [&app] { startCurrentLevel(app, playAt); }));
     group->insert(spot(app, {"Rate", Color::from255(255, 77, 12), rateAt},
-                       [&app, burst, rate] { burstThen(app, burst, rateAt, rate); }));
+                       [&app, burst, rate] { burstThen(app, burst, "rate", rateAt, rate); }));
     group->insert(spot(app, {"Share", Color::from255(90, 45, 255), shareAt},
-                       [&app, burst, share] { burstThen(app, burst, shareAt, share); }));
+                       [&app, burst, share] { burstThen(app, burst, "share", shareAt, share); }));
     return group;
 }
 

@@ -19,21 +19,27 @@ Ref<Rect> band(App& app, double y, double height) {
     return app.display.newRect(centerX(app), y, gameWidth(app), height, cl_black.withAlpha(0.7));
 }
 
-/// One word of the title on each row, its letters on tiles of the backdrop that are left blank for them.
+/// The title's letters on tiles of the backdrop that are left blank for them, in two rows at most, so
+/// that it keeps to its band: the first row ends at the first space, or after six letters, and every
+/// other letter goes on the second.
 Ref<Group> titleOnTiles(App& app) {
+    constexpr int firstRowLength = 6;
     auto group = app.display.newGroup();
     group->insert(band(app, 150, 2 * cell));
     std::vector<Point> taken;
-    Point at{43, 130};
+    bool firstRow = true;
+    int column = 0;
     for (const char letter : toUpper(app.gen_config.game_name)) {
-        if (letter == ' ') {
-            at = {43, at.y + cell};
-            continue;
+        if (firstRow && column > 0 && (letter == ' ' || column == firstRowLength)) {
+            firstRow = false;
+            column = 0;
         }
+        if (letter == ' ') continue;
+        const Point at{43 + column * cell, firstRow ? 130.0 : 170.0};
         group->insert(centerText(app, {letter}, at.x, at.y, 30,
                                  {.color = cl_white, .font = app.game_config.title_font}));
         taken.push_back(at);
-        at.x += cell;
+        ++column;
     }
     group->insert(0, tileBackdrop(app, cell, taken));
     return group;
