@@ -110,7 +110,9 @@ std::string numberText(double number) {
 
 std::string number_format(double number, std::optional<int> width) {
     if (width) return fmt::format("{:0{}.0f}", round(number, 0), *width);
-    std::string text = numberText(number);
+    // At fourteen significant digits a whole number from 10^14 up would come out with an exponent.
+    const bool largeWhole = std::abs(number) >= 1e14 && number == std::floor(number) && std::isfinite(number);
+    std::string text = largeWhole ? fmt::format("{:.0f}", number) : numberText(number);
     const std::size_t first = number < 0 ? 1 : 0;
     std::size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
     while (end > first + 3) text.insert(end -= 3, ",");

@@ -78,6 +78,8 @@ void tdump(const App& app, const Json& value, std::string_view label) {
 
 void vdump(App& app, const Json& value) {
     double debug_offset = 10;
+    // Each line hangs by its left end at x 10: centred there, as plain texts are, its first half would
+    // lie beyond the screen's left edge.
     const auto draw = [&](const std::string& line, double size) {
         app.display.newText(redactText(app, line), 10, debug_offset, {.size = size})
             ->setAnchor(Anchor::CenterLeft);

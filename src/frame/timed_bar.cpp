@@ -19,6 +19,14 @@ void showSeconds(const TimedBarRecord& bar, double seconds) {
     bar.inner_bar->isVisible = bar.inner_bar->width() > inset;
 }
 
+/// From the first tick on, the time hangs by its left centre, kept where it stood, so that it neither
+/// jumps half a line above its label nor moves as it gets shorter.
+void showRemaining(const TimedBarRecord& bar, double seconds) {
+    const Bounds box = bar.timeObject->boundsInParent();
+    bar.timeObject->text = prettyTime(seconds);
+    bar.timeObject->place(Anchor::CenterLeft, box.xMin, box.center().y);
+}
+
 void progressBarCompletion(App& app, const TimedBarRecord& bar) {
     if (bar.completion_action == CompletionAction::close_menu)
         killGroup(std::exchange(app.globalRegistry.contextMenu, {}));
@@ -34,7 +42,7 @@ void progressBarTimer(App& app, TimedBarRecord& bar) {
         return progressBarCompletion(app, bar);
     }
     showSeconds(bar, done);
-    if (bar.show_time) bar.timeObject->text = prettyTime(bar.total - done);
+    if (bar.show_time) showRemaining(bar, bar.total - done);
 }
 
 Ref<Text> caption(App& app, const std::string& text, double x) {

@@ -99,6 +99,7 @@ void UpdateButton(const Ref<ButtonObject>& button, const std::string& label, con
 Ref<Group> GetReloadButton(App& app, Task onTap) {
     auto button = app.display.newGroup();
     button->insert(app.display.newRect(0, 0, 30, 30, cl_black.withAlpha(0.75)));
+    // In the square's middle: at (15, 15) the icon would sit on the square's corner, mostly outside it.
     button->insert(scaleWidthTo(app.display.newImage("images/reload_icon.png"), 15));
     makeTapable(button, std::move(onTap));
     return button;

@@ -100,6 +100,7 @@ bool ShowNotice(App& app, const std::optional<std::string>& text, const NoticeOp
         notice->title = notice->insert(
             leftText(app, *options.title, notice->left() + 30, boxTop + 25, 18, {.color = cl_noticetitle}));
 
+    // Set 300 wide, the first line of an untitled box would run on under the close cross.
     const bool besideCross = !options.fading && !options.title;
     auto body = notice->insert(leftText(app, *text, 20, 0, 13,
                                         {.color = cl_lightgoodthings,

@@ -4,9 +4,10 @@
 namespace glyph {
 namespace {
 
-/// What the screen cuts off the content area's width.
+/// What the screen cuts off the content area's width; negative where bars widen it, so that rows then
+/// start at the screen's left edge.
 double hiddenWidth(const App& app) {
-    return std::max(0.0, 2 * app.display.screenOrigin().x);
+    return 2 * app.display.screenOrigin().x;
 }
 
 Ref<Text> boldText(App& app, const std::string& text, double left, double y) {

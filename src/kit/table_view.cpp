@@ -86,8 +86,9 @@ void TableView::letGo(const TouchEvent& event) {
     held_ = {};
     app_.display.setFocus({});
     everyFrame(&TableView::scrollList);
+    // A touch that the system takes away still counts as a tap when it stayed put on its row.
     const bool still = std::abs(along({event.x, event.y}) - dragStart_) < 10;
-    if (event.phase != Phase::ended || !still || !isBeingTouched(event)) return;
+    if (!still || !isBeingTouched(event)) return;
     velocity_ = 0;
     if (onRelease_) onRelease_(event);
 }

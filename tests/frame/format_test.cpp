@@ -17,6 +17,9 @@ TEST(Format, Numbers) {
     EXPECT_EQ(number_format(1234567), "1,234,567");
     EXPECT_EQ(number_format(-1234.5), "-1,234.5");
     EXPECT_EQ(number_format(-999), "-999");
+    EXPECT_EQ(number_format(99'999'999'999'999), "99,999,999,999,999");
+    EXPECT_EQ(number_format(1e14), "100,000,000,000,000");
+    EXPECT_EQ(number_format(-9'007'199'254'740'992.0), "-9,007,199,254,740,992");
     EXPECT_EQ(number_format(5, 2), "05");
     EXPECT_EQ(numberText(1'700'000'000), "1700000000");
     EXPECT_EQ(round(-2.5, 0), -2);

@@ -19,13 +19,37 @@ protected:
     int releases = 0;
 };
 
+// A touch that the system takes away ends as a lifted finger does.
 TEST_F(Lists, AShortMoveIsATapAndALongerOneScrolls) {
+    for (const Phase end : {Phase::ended, Phase::cancelled}) {
+        open("blank");
+        releases = 0;
+        auto list = listOf(320, 1000);
+        for (const double to : {191, 190}) {
+            touch(Phase::began, {100, 200});
+            touch(Phase::moved, {100, to});
+            touch(end, {100, to});
+        }
+        EXPECT_EQ(releases, 1);
+        EXPECT_EQ(list->y, -19);
+    }
+}
+
+class LetterboxedLists : public Lists {
+protected:
+    void SetUp() override {
+        launch.platform.device = "android-tall";
+        startOnBlank();
+    }
+};
+
+TEST_F(LetterboxedLists, RowsStartAtTheScreensLeftEdge) {
+    const double edge = app().display.screenOrigin().x;
+    ASSERT_LT(edge, 0);
     auto list = listOf(320, 1000);
-    swipe({{100, 200}, {100, 191}});
+    EXPECT_DOUBLE_EQ(list->child(0)->contentBounds().xMin, edge);
+    swipe({{100, 200}, {100, 195}});
     EXPECT_EQ(releases, 1);
-    swipe({{100, 200}, {100, 190}});
-    EXPECT_EQ(releases, 1);
-    EXPECT_EQ(list->y, -19);
 }
 
 TEST_F(Lists, CoastsOnAndSpringsBackFromBothEnds) {
