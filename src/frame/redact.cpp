@@ -86,6 +86,7 @@ std::string redactText(const App& app, std::string_view text) {
     drop(kept, app.gen_config.api_salt);
     drop(kept, app.gen_config.password_salt);
     drop(kept, app.gen_config.offerwall_security_token);
+    drop(kept, app.gen_config.android_offerwall_security_token);
     if (app.user.info) drop(kept, app.user.info->text("facebook_access_token"));
     return kept;
 }

@@ -32,6 +32,8 @@ void fields(GenConfig& s, Visit visit) {
     visit("push_sender_number", s.push_sender_number);
     visit("offerwall_app_id", s.offerwall_app_id);
     visit("offerwall_security_token", s.offerwall_security_token);
+    visit("android_offerwall_app_id", s.android_offerwall_app_id);
+    visit("android_offerwall_security_token", s.android_offerwall_security_token);
     visit("close_button_size", s.close_button_size);
 }
 

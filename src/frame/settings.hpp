@@ -33,8 +33,12 @@ struct GenConfig {
     /// The social network's public picture service, ending in "/".
     std::string picture_service_url;
     std::string push_sender_number;
+    /// The offer wall's credentials on every platform but Android, and on Android. The wall is not
+    /// started on a platform that lacks either.
     std::string offerwall_app_id;
     std::string offerwall_security_token;
+    std::string android_offerwall_app_id;
+    std::string android_offerwall_security_token;
     std::optional<double> close_button_size;
 };
 

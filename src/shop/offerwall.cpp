@@ -2,6 +2,7 @@
 
 #include "account/player_actions.hpp"
 #include "engine/services/offer_wall.hpp"
+#include "frame/device.hpp"
 #include "frame/log.hpp"
 
 namespace glyph::offerwall {
@@ -12,12 +13,30 @@ struct WallState {
     Timer starting;
 };
 
-void start(App& app, const std::string& user_id) {
+struct Credentials {
+    const std::string& app_id;
+    const std::string& security_token;
+};
+
+/// Each platform has an account of its own with the offer-wall service.
+Credentials credentials(const App& app) {
+    const GenConfig& gen = app.gen_config;
+    if (isAndroid(app)) return {gen.android_offerwall_app_id, gen.android_offerwall_security_token};
+    return {gen.offerwall_app_id, gen.offerwall_security_token};
+}
+
+bool start(App& app, const std::string& user_id) {
+    const auto [app_id, security_token] = credentials(app);
+    if (app_id.empty() || security_token.empty()) {
+        logLine(app,
+                "Offer wall not started: there is no offer-wall app id or security token for this platform");
+        return false;
+    }
     logLine(app, "Initializing offer wall for user id " + user_id);
     // The credentials token that it answers with is of no use here, and is never to be logged.
-    app.engine.services.offerWall->start(app.gen_config.offerwall_app_id, user_id,
-                                         app.gen_config.offerwall_security_token);
+    app.engine.services.offerWall->start(app_id, user_id, security_token);
     app.attached<WallState>().started_id = user_id;
+    return true;
 }
 
 } // namespace
@@ -32,8 +51,7 @@ void init_user_id(App& app, const std::string& user_id, Task then) {
         return;
     }
     state.starting = app.timers.after(100ms, [&app, user_id, then = std::move(then)] {
-        start(app, user_id);
-        if (then) then();
+        if (start(app, user_id) && then) then();
     });
 }
 

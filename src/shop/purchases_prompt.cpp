@@ -35,6 +35,8 @@ void addProductRow(App& app, Group& list, const StoreProduct& product, double y)
         ->place(Anchor::CenterLeft, -5, y);
     auto title = list.insert(leftText(app, product.title, 2, y, landscape ? 14 : 11,
                                       {.color = cl_modalitemtext, .maxWidth = width}));
+    // The price button begins 30 units before the end of the title's width, so a title that filled
+    // it would run under the button: it keeps clear of it.
     fitWidth(*title, buttonX - 6);
     list.insert(GameUtils::GetButton(app, product.localizedPrice, 50, 25, {.onTap = buy}))
         ->place(Anchor::CenterLeft, buttonX, y);

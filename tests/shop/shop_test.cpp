@@ -1,6 +1,7 @@
 #include "engine/services/offer_wall.hpp"
 #include "engine/services/store.hpp"
 #include "frame/device.hpp"
+#include "frame/redact.hpp"
 #include "kit/activity.hpp"
 #include "kit/modal.hpp"
 #include "shop/purchases_prompt.hpp"
@@ -143,19 +144,41 @@ TEST_F(Shop, WithoutAStoreThePlayerIsToldAndNotKeptWaiting) {
     EXPECT_FALSE(GameUtils::ActivityIndicatorStatus(app()));
 }
 
-TEST_F(Shop, TheOfferWallIsStartedOnceForEachPlayerBeforeItIsShown) {
-    launch.settings.gen_config.offerwall_app_id = "12345";
-    launch.settings.gen_config.offerwall_security_token = "secret";
-    openStore();
+TEST_F(Shop, TheOfferWallIsStartedOnceForEachPlayerWithItsPlatformsCredentials) {
+    GenConfig& gen = launch.settings.gen_config;
+    gen.offerwall_app_id = "12345";
+    gen.offerwall_security_token = "secret-of-apple";
     const auto wall = std::make_shared<NotingWall>();
-    app().engine.services.offerWall = wall;
+    const auto openOn = [&](const char* device) {
+        launch.platform.device = device;
+        start();
+        wait(2s);
+        open("store");
+        app().engine.services.offerWall = wall;
+        wall->calls.clear();
+    };
+    startAsNewPlayer();
+    openOn("iphone5");
     for (const char* text : {"Get Free Coins", "Buy More Coins", "Earn Coins"}) press(text);
     EXPECT_FALSE(registry().modal_mode);
     player().account["id"] = 7;
     press("Get Free Coins");
-    EXPECT_THAT(wall->calls,
-                ElementsAre("start 12345 66 secret", "launch", "launch", "start 12345 7 secret", "launch"));
+    EXPECT_THAT(wall->calls, ElementsAre("start 12345 66 secret-of-apple", "launch", "launch",
+                                         "start 12345 7 secret-of-apple", "launch"));
     EXPECT_EQ(console.find("credentials-for-no-log"), std::string::npos);
+
+    // The other platform's pair is no use on Android.
+    openOn("android");
+    press("Get Free Coins");
+    EXPECT_THAT(wall->calls, testing::IsEmpty());
+    EXPECT_NE(console.find("Offer wall not started"), std::string::npos);
+
+    gen.android_offerwall_app_id = "67890";
+    gen.android_offerwall_security_token = "secret-of-android";
+    openOn("android");
+    press("Get Free Coins");
+    EXPECT_THAT(wall->calls, ElementsAre("start 67890 66 secret-of-android", "launch"));
+    EXPECT_EQ(redactText(app(), "sent secret-of-android"), "sent ");
 }
 
 TEST_F(Shop, RowsFollowThePlayerTheEditionAndTheDevice) {

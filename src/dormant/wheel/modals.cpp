@@ -88,8 +88,7 @@ void addStars(App& app, const Ref<ModalFrame>& frame, int stars) {
     for (int i = 0; i < 3; ++i) {
         const auto star = frame->insert(app.display.newImage("images/icons/star_light.png"));
         star->place(centerX(app) + 72 * (i - 1), i == 1 ? 190 : 208);
-        // Left white, a star that is not reached would outshine the earned ones.
-        star->fill = i < stars ? tints[i] : cl_grey;
+        if (i < stars) star->fill = tints[i];
         if (!hasNoLives(app)) continue;
         star->alpha = 0;
         frame->to_reveal.push_back(star);

@@ -51,7 +51,7 @@ Ref<BoardTile> makeTile(App& app, const Cell& cell) {
         return tile->insert(image);
     };
     addPicture("frame", 27);
-    tile->face = tile->insert(centerText(app, cell.character, middle.x, middle.y + 1, 24,
+    tile->face = tile->insert(centerText(app, cell.character, middle.x, middle.y + 2, 24,
                                          rounded(Color::from255(24, 67, 111), {}, true)));
     tile->cover = addPicture("cover", 27);
     tile->highlight = addPicture("active", 31);
@@ -65,16 +65,15 @@ Ref<BoardTile> makeTile(App& app, const Cell& cell) {
     return tile;
 }
 
-/// Rows begin at the first of ten columns in the middle of the board. A longer word is centred, and
-/// shrinks when it would leave the screen.
+/// Rows begin at the left margin. A word longer than a row shrinks when it would leave the screen.
 void addRow(App& app, const Ref<Group>& tiles, const Row& cells, double top) {
-    const int used = std::max(columns, cells.empty() ? 0 : cells.back().column + 1);
+    const int used = cells.empty() ? 0 : cells.back().column + 1;
     const double width = (used - 1) * columnStep + BoardTile::size.width;
     const double scale = std::min(1.0, (gameWidth(app) - 2 * margin) / width);
     for (const Cell& cell : cells) {
         const auto tile = tiles->insert(makeTile(app, cell));
         tile->setScale(scale);
-        tile->place(centerX(app) + scale * (cell.column * columnStep - width / 2),
+        tile->place(margin + scale * cell.column * columnStep,
                     top + (1 - scale) * BoardTile::size.height / 2);
         game::phraseTiles(app).push_back(tile);
     }

@@ -12,6 +12,8 @@ namespace glyph::wheel {
 namespace {
 
 constexpr double discRadius = 200;
+/// The side of the toggle's part that is on the screen.
+constexpr double toggleQuarter = 44;
 
 void leaveLevel(App& app) {
     const Registry& registry = app.globalRegistry;
@@ -66,9 +68,9 @@ Ref<Group> settingsCorner(App& app, const Ref<PageGroup>& screen) {
     auto corner = app.display.newGroup();
     const auto panel = corner->insert(discPanel(app));
     const auto toggle = saga::pictureButton(app, "images/buttons/play", [&app, panel] { slide(app, panel); });
-    // Drawn in from the very corner, where only a quarter of it would show.
-    panel->toggle_button = corner->insert(scaleWidthTo(toggle, 40));
-    toggle->place(gameWidth(app) - 17, gameHeight(app) - 17);
+    // Centred on the very corner, where a quarter of it shows: as large as a fingertip.
+    panel->toggle_button = corner->insert(scaleWidthTo(toggle, 2 * toggleQuarter));
+    toggle->place(gameWidth(app), gameHeight(app));
     screen->attached<ScreenCorner>().settings_panel = panel;
     return corner;
 }

@@ -52,8 +52,11 @@ Ref<Group> WheelStrip::makeFan() {
 }
 
 int WheelStrip::get_tile(std::optional<double> position) const {
-    const double turned = std::round(std::fmod(position.value_or(x) + 80 + centerX(app_), bar_width));
-    const int wedges = std::abs(static_cast<int>(std::floor(turned * wedgeCount / bar_width)));
+    const double reach = position.value_or(x) + 80 + centerX(app_);
+    // Floored, so that left of the origin, where every spin to the left ends, the index goes on as
+    // the picture does; a remainder with the sign of `reach` would read the wheel mirrored there.
+    const double turned = std::round(reach - bar_width * std::floor(reach / bar_width));
+    const int wedges = static_cast<int>(std::floor(turned * wedgeCount / bar_width));
     return (2 * wedgeCount - wedges) % wedgeCount;
 }
 

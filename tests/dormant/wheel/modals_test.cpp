@@ -65,6 +65,10 @@ TEST_F(WheelTest, ALevelEndsOnceWhateverTheExitConfirmationDoes) {
 TEST_F(WheelTest, TheCornerSwitchesSoundAndAsksBeforeLeavingOnlyAfterAMove) {
     play("CAT");
     press("buttons/play");
+    // Only the toggle's upper-left quarter is on the screen.
+    tap({gameWidth(app()) - 10, gameHeight(app()) - 10});
+    wait(400ms);
+    EXPECT_TRUE(registry().current_page->attached<ScreenCorner>().settings_panel->active);
     press("icons/music_icon");
     press("icons/sound_icon");
     gallery("wheel-corner");

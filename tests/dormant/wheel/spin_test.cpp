@@ -6,13 +6,23 @@
 namespace glyph::test {
 namespace {
 
+/// The wedge of the strip's own picture that lies at that point of the screen.
+int wedgeOfPictureAt(const wheel::WheelStrip& strip, double x) {
+    for (const Ref<Object>& copy : strip.children()) {
+        const Bounds bounds = copy->contentBounds();
+        if (bounds.xMin <= x && x < bounds.xMax)
+            return static_cast<int>((x - bounds.xMin) * wheel::wedgeCount / bounds.width());
+    }
+    throw Error("no copy of the strip lies under the pointer");
+}
+
 TEST_F(WheelTest, TheWedgeUnderThePointerScoresSpinningEitherWay) {
     play("CAT");
     app().debug.debug_spins = true; // the wheel stays after a spin
     press("buttons/spin_up");
     EXPECT_EQ(strip()->get_tile(0), 8);
     EXPECT_EQ(strip()->get_tile(19.2), 7);
-    EXPECT_EQ(strip()->get_tile(-250), 19);
+    EXPECT_EQ(strip()->get_tile(-250), 1) << "10 units short of a full turn";
 
     for (const double reach : {0, 15, 47, 90, 131, -15, -47, -90, -131}) {
         account()["busts"] = 3;
@@ -25,6 +35,9 @@ TEST_F(WheelTest, TheWedgeUnderThePointerScoresSpinningEitherWay) {
         EXPECT_DOUBLE_EQ(pointed->contentBounds().center().x, 160);
         EXPECT_EQ(strip()->wheel_values[pointed->frame()], turn().spin_result) << reach;
         EXPECT_EQ(stored, turn().spin_result) << reach;
+        // The tip of the pointer is at 160, and the wedge is read a little to its right, rounded.
+        const int underTip[] = {wedgeOfPictureAt(*strip(), 160), wedgeOfPictureAt(*strip(), 164)};
+        EXPECT_THAT(underTip, Contains(pointed->frame())) << reach;
         EXPECT_TRUE(strip()->contentBounds().xMin <= 0 && strip()->contentBounds().xMax >= 320) << reach;
     }
 }
