@@ -103,10 +103,12 @@ void getLeaders(App& app, const std::optional<LeaderQuery>& query) {
     RequestParams params{{"offset", asked.offset}};
     addIfPresent(params, "type", asked.type);
     addIfPresent(params, "dayrange", asked.dayrange);
-    send(app, {.action = "api/leaders",
-               .params = params,
-               .onSuccess = reenter(app, "leaders"),
-               .onNoReply = ignore});
+    // A page that does not come leaves the screen at the offset of the page on show.
+    const auto arrived = [&app, offset = asked.offset, open = reenter(app, "leaders")](const Json& data) {
+        app.globalRegistry.current_page_params.offset = offset;
+        open(data);
+    };
+    send(app, {.action = "api/leaders", .params = params, .onSuccess = arrived, .onNoReply = ignore});
 }
 
 } // namespace user

@@ -36,7 +36,8 @@ void addFavorite(App& app, const std::string& id, bool remove = false, Task onCo
 
 /// Each opens its screen again with the reply as `result`.
 void getLeadertypes(App& app);
-/// Without a query: the saved kind and range, and the current screen's offset.
+/// Without a query: the saved kind and range, and the current screen's offset. The screen takes the
+/// query's offset when the page arrives.
 void getLeaders(App& app, const std::optional<LeaderQuery>& query = std::nullopt);
 
 } // namespace user

@@ -16,6 +16,32 @@ std::optional<std::string> tokenOf(const Json& data) {
     return token == "" ? std::nullopt : token;
 }
 
+/// The server's word to a player who logs in, on its way to the screen where it can be read.
+struct LoginMessage {
+    Timer watch;
+};
+
+/// A log-in ends on the splash screen, which fetches the new player and goes on to the main page, and
+/// every screen change closes the open notice. So the message waits for the screen the player stays on.
+void showOnArrival(App& app, std::string text) {
+    Timer& watch = app.attached<LoginMessage>().watch;
+    watch.cancel();
+    watch = app.timers.every(100ms, [&app, text = std::move(text)] {
+        if (app.globalRegistry.current_page_name == "splash") return;
+        app.attached<LoginMessage>().watch.cancel();
+        GameUtils::ShowNotice(app, text);
+    });
+}
+
+/// Runs on the frame after the reply, when the form has its error or has closed for the screen change.
+/// A form that is still open would queue a notice, and so never show it: the message goes over it.
+void showLoginMessage(App& app, const std::string& text) {
+    if (formWidget(app, "email_login"))
+        GameUtils::ShowNotice(app, text, {.over_modal = true});
+    else
+        showOnArrival(app, text);
+}
+
 RequestParams credentials(const std::string& email, const std::string& password) {
     return {{"email", email}, {"password", base64url(password)}};
 }
@@ -66,7 +92,8 @@ void login(App& app, Task callback) {
         return;
     }
     const auto showMessage = [&app](const ReplyEnvelope& reply) {
-        if (const auto text = asText(member(reply.data, "login_message"))) GameUtils::ShowNotice(app, *text);
+        if (auto text = asText(member(reply.data, "login_message")))
+            app.timers.after(0ms, [&app, text = std::move(*text)] { showLoginMessage(app, text); });
     };
     const auto enter = [&app, callback](const Json&) {
         GameUtils::KillModal(app);

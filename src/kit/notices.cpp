@@ -83,6 +83,10 @@ bool mayShow(App& app, PendingNotice::Operation operation, const std::optional<s
              const NoticeOptions& options) {
     if (!text) return false;
     if (!IsModalOpen(app)) return true;
+    if (options.over_modal) {
+        PrepareForModal(app);
+        return true;
+    }
     _queueNotice(app, {.operation = operation, .message = *text, .params = options});
     return false;
 }

@@ -37,11 +37,11 @@ double addNoPasswordWarning(App& app, Form& form) {
     const std::string name = shortened(accountText(app, "username"));
     const LabelStyle style{
         .color = cl_badthings_dark, .font = app.game_config.title_font, .maxWidth = 280, .bold = true};
-    frame.insert(app.display.newRoundedRect(centerX(app), y + 5, width, 42, 4, cl_manila));
-    frame.insert(centerText(app, "WARNING:", centerX(app), y - 2, 14, style));
+    frame.insert(app.display.newRoundedRect(centerX(app), y + 6, width, 38, 4, cl_manila));
+    frame.insert(centerText(app, "WARNING:", centerX(app), y, 14, style));
     frame.insert(centerText(app, (name.empty() ? "This player" : name) + " has no password", centerX(app),
-                            y + 14, 12, style));
-    return y + 45;
+                            y + 16, 12, style));
+    return y + 41;
 }
 
 } // namespace
@@ -65,10 +65,10 @@ void GameUtils::ShowPasswordModal(App& app) {
 void GameUtils::ShowUsernameModal(App& app) {
     Form form(app, formWidth(app), formHeight(app, 220, 135), "Change Username");
     const double y = form.titleY();
-    form.addWell(y + 26, y + 86);
+    form.addWell(y + 26, y + 82);
     form.addLabel("Username: ", 50, y + 40);
     form.addField("username", accountText(app, "username"), {50, y + 55}, 220);
-    form.addErrorLabel(y + 95);
+    form.addErrorLabel(y + 88);
     form.addButton("Submit", y + 105, [&app] { user::setUsername(app); });
     form.finishInScreen();
 }
@@ -118,7 +118,7 @@ void GameUtils::ShowLoginModal(App& app) {
     form.addField("email_login", "", {fieldX, y - 11}, fieldWidth);
     form.addLabel("Password: ", 45, y + 56);
     form.addField("password", "", {fieldX, y + 44}, fieldWidth, {.secure = true});
-    form.addErrorLabel(y + 82, 11);
+    form.addErrorLabel(y + 78, 11);
     form.addButton("Submit", y + 91, [&app] { user::login(app); });
     ModalFinish(app, form.frame);
 }

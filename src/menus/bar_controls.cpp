@@ -10,14 +10,19 @@
 namespace glyph::menus {
 namespace {
 
-void dumpWayBack(const App& app, const PageData& entry, const WayBack& back) {
+Json nameOrNull(const std::optional<std::string>& name) {
+    return name ? Json(*name) : Json();
+}
+
+/// What the target was chosen from, for a developer to follow the choice.
+void dumpWayBack(const App& app, const PageData& entry) {
     const Registry& registry = app.globalRegistry;
     dump(app,
          {{"backtracking_allowed", entry.allow_backtrack},
-          {"pagedata_backtrack", entry.backtrack_page.has_value()},
-          {"default_backtrack", !entry.backtrack_page},
-          {"custom_specified", back.custom},
-          {"__page_name", back.page},
+          {"pagedata_backtrack", nameOrNull(entry.backtrack_page)},
+          {"default_backtrack", registry.previous_page_name},
+          {"custom_specified", nameOrNull(registry.current_page_params.backtrack_page)},
+          {"__page_name", registry.current_page_name},
           {"currently_backtracking", registry.current_page_params.backtracking},
           {"previously_backtracking", registry.previous_page_params.backtracking}},
          "Backtrack_debug");
@@ -30,7 +35,6 @@ WayBack resolveWayBack(const App& app, const PageData& entry) {
     const PageParams& current = registry.current_page_params;
     WayBack back{entry.backtrack_page.value_or(registry.previous_page_name), registry.previous_page_params};
     if (current.backtrack_page && current.backtrack_page != registry.current_page_name) {
-        back.custom = true;
         back.page = *current.backtrack_page;
         if (current.backtrack_params) back.params = *current.backtrack_params;
     }
@@ -44,7 +48,7 @@ WayBack resolveWayBack(const App& app, const PageData& entry) {
 }
 
 Task backAction(App& app, const PageData& entry, const WayBack& back) {
-    if (app.debug.debug_backtrack) dumpWayBack(app, entry, back);
+    if (app.debug.debug_backtrack) dumpWayBack(app, entry);
     if (const Task& own = app.globalRegistry.current_page_params.backtrack_function) return own;
     return [&app, back] {
         if (back.page == app.globalRegistry.current_page_name) GameUtils::LockTableScroll(app);

@@ -11,8 +11,6 @@ struct WayBack {
     std::string page;
     PageParams params;
     std::string label;
-    /// The screen's parameters named the target.
-    bool custom = false;
 };
 
 WayBack resolveWayBack(const App& app, const PageData& entry);

@@ -55,12 +55,15 @@ Ref<Group> emptyBar(App& app) {
     return bar;
 }
 
-/// Stands an empty bar against the right edge, and tells the x of its column of buttons.
-double placeColumn(const App& app, Group& bar) {
-    const bool sidebar = bar.numChildren() > 0;
-    const double width = std::max(bar.width(), buttonWidth(app));
-    bar.place(gameWidth(app) - width, 0);
-    return width / 2 + (sidebar ? 3 : 0);
+/// The x of the column of buttons: 3 units right of the middle of the side bar, where there is one.
+double columnX(const Group& bar) {
+    return bar.width() / 2 + 3;
+}
+
+/// Sets the bar against the right edge by what it holds, so that the column never hangs off the screen.
+void standAtRightEdge(const App& app, Group& bar) {
+    bar.place(0, 0);
+    bar.x = gameWidth(app) - bar.boundsInParent().xMax;
 }
 
 Ref<ButtonObject> matchButton(App& app, const std::string& name, double captionInset, double captionY,
@@ -112,7 +115,7 @@ Ref<ButtonObject> playButton(App& app, const MatchRecord& record) {
 Ref<Group> GameUtils::GetButtonBar(App& app) {
     const bool landscape = app.game_config.landscape_mode;
     auto bar = emptyBar(app);
-    const double columnX = landscape ? placeColumn(app, *bar) : 0;
+    const double x = columnX(*bar);
     double rowX = 0;
     for (const Destination& destination : destinations) {
         const auto open = [&app, screen = destination.screens.front()] {
@@ -121,27 +124,30 @@ Ref<Group> GameUtils::GetButtonBar(App& app) {
         auto button = bar->insert(pictureButton(app, destination.pictures, open));
         if (in_table(app.globalRegistry.current_page_name, destination.screens)) button->disable();
         if (landscape) {
-            button->place(Anchor::TopCenter, columnX,
-                          60 + destination.landscapeRow * (buttonWidth(app) + 15));
+            button->place(Anchor::TopCenter, x, 60 + destination.landscapeRow * (buttonWidth(app) + 15));
             if (isIpad(app)) button->yScale *= 0.9;
         } else {
             button->place(Anchor::TopLeft, rowX, 0);
             rowX += buttonWidth(app);
         }
     }
-    if (!landscape) bar->place(Anchor::BottomLeft, 0, gameHeight(app));
+    if (landscape)
+        standAtRightEdge(app, *bar);
+    else
+        bar->place(Anchor::BottomLeft, 0, gameHeight(app));
     return bar;
 }
 
 Ref<Group> GameUtils::GetButtonBar(App& app, const MatchRecord& record) {
     auto bar = emptyBar(app);
-    const double columnX = placeColumn(app, *bar);
+    const double x = columnX(*bar);
     double y = 112;
     for (const auto& button : {chatButton(app, record.match.id), blockButton(app, record.opponent_user),
                                playButton(app, record)}) {
-        bar->insert(button)->place(Anchor::TopCenter, columnX, y);
+        bar->insert(button)->place(Anchor::TopCenter, x, y);
         y += 68;
     }
+    standAtRightEdge(app, *bar);
     return bar;
 }
 

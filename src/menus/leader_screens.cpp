@@ -141,10 +141,10 @@ void addRanking(App& app, ListPage& list, const Json& result, int offset) {
 void addPaging(App& app, ListPage& list, int offset) {
     const auto turnBy = [&app](int rows) -> Task {
         return [&app, rows] {
-            int& first = app.globalRegistry.current_page_params.offset;
-            if (first + rows < 0) return;
-            first += rows;
-            user::getLeaders(app);
+            const int first = app.globalRegistry.current_page_params.offset + rows;
+            if (first < 0) return;
+            user::getLeaders(
+                app, LeaderQuery{app.appstate.last_leader_type, app.appstate.last_leader_range, first});
         };
     };
     list.y += 20;

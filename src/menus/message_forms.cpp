@@ -20,7 +20,8 @@ void GameUtils::ShowMessagingModal(App& app, const std::string& match_id, const 
     const bool landscape = app.game_config.landscape_mode;
     if (landscape) box->place(Anchor::TopLeft, panel.xMin + 30, panel.yMin + 75);
     const double bottom = box->boundsInParent().yMax;
-    form.addErrorLabel(bottom + 9);
+    // 87 below the title in portrait; in landscape the box stands lower, and the message stays under it.
+    form.addErrorLabel(bottom + 5);
     auto button = form.addButton("Submit", bottom + 18, [&app, match_id, onComplete = options.onComplete] {
         LockTableScroll(app);
         user::sendMessage(app, match_id, onComplete);

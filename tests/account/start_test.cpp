@@ -1,5 +1,6 @@
 #include "account/account_test.hpp"
 #include "account/fetch.hpp"
+#include "account/form.hpp"
 #include "account/settings_actions.hpp"
 #include "account/signup.hpp"
 #include "account/sync.hpp"
@@ -186,6 +187,40 @@ TEST_F(Start, LogInChecksTheFormAndSwitchesToTheOtherPlayer) {
     EXPECT_EQ(screen(), "mainpage");
     EXPECT_EQ(player().id(), ada);
     EXPECT_EQ(player().text("facebook_id"), "");
+}
+
+TEST_F(Start, TheLogInMessageReachesThePlayerWhateverTheOutcome) {
+    startOnBlank();
+    openForm({{"email", "ada@example.invalid"}, {"password", "p?ss>w"}});
+    user::signup(app());
+    settle();
+    open("blank");
+
+    network.answer(
+        "api/user_login_email",
+        {{"success", 0}, {"error", "Wrong password"}, {"data", {{"login_message", "Mind the gap"}}}});
+    openForm({{"email_login", "ada@example.invalid"}, {"password", "wrong"}});
+    user::login(app());
+    settle();
+    EXPECT_TRUE(sees("Mind the gap"));
+    GameUtils::KillModal(app());
+    settle();
+    EXPECT_EQ(formText(app(), "error"), "Wrong password") << "the form is whole again under the notice";
+    EXPECT_TRUE(sees("Wrong password"));
+
+    // The log-in passes through the splash screen to the main page, and each screen change closes a notice.
+    network.restore();
+    network.tamper = [](const SentRequest& request, NetworkEvent reply, const NetworkListener& deliver) {
+        if (request.action == "api/user_login_email") {
+            Json envelope = parseJson(reply.response.value_or("")).value_or(Json::object());
+            envelope["data"]["login_message"] = "Welcome back";
+            reply.response = toJsonText(envelope);
+        }
+        deliver(reply);
+    };
+    openForm({{"email_login", "ada@example.invalid"}, {"password", "p?ss>w"}});
+    user::login(app());
+    ASSERT_TRUE(waitUntil([this] { return screen() == "mainpage" && sees("Welcome back"); }));
 }
 
 TEST_F(Start, SyncReportsTheLevelAndWaitsWhileOffline) {

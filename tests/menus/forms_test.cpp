@@ -156,7 +156,11 @@ TEST_F(Forms, SendAMessageAndInvite) {
     GameUtils::ShowMessagingModal(app(), "1", {.reply_message = "Hi", .onComplete = [&] { sent = true; }});
     EXPECT_TRUE(sees("Reply"));
     fill("message_content", "Well played, see you in the next one!");
+    network.answer("api/match_send_message", {{"success", 0}, {"error", "That match is over"}});
+    submit();
+    EXPECT_THAT(formText(app(), "error"), Optional(std::string("That match is over")));
     gallery("form-message");
+    network.restore();
     submit();
     EXPECT_TRUE(sent);
     EXPECT_EQ(lastSent("api/match_send_message")["message"], "Well played, see you in the next one!");

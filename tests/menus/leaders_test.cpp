@@ -3,6 +3,7 @@
 #include "account/pictures.hpp"
 #include "frame/display_utils.hpp"
 #include "kit/backgrounds.hpp"
+#include "kit/modal.hpp"
 #include "menus/avatars.hpp"
 
 namespace glyph::test {
@@ -38,6 +39,31 @@ TEST_F(Leaders, ArePagedAndRanged) {
     EXPECT_THAT(lastSent("api/leaders"), IsSupersetOf({Pair("dayrange", "alltime"), Pair("offset", "0")}));
     start();
     EXPECT_EQ(app().appstate.last_leader_range, "alltime");
+}
+
+TEST_F(Leaders, APageThatDoesNotComeLeavesTheOffsetAsItWas) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "lost");
+        open("leaders");
+        if (refused)
+            network.answer("api/leaders", {{"success", 0}, {"error", "Busy"}});
+        else
+            network.loseReplies("api/leaders");
+        choose("More");
+        EXPECT_EQ(sees("Busy"), refused);
+        GameUtils::KillModal(app());
+        network.restore();
+        settle();
+        const auto asked = network.requests("api/leaders").size();
+        choose("Previous");
+        EXPECT_EQ(network.requests("api/leaders").size(), asked) << "the first page is still on show";
+
+        choose("More");
+        EXPECT_EQ(lastSent("api/leaders")["offset"], "50");
+        EXPECT_THAT(texts(), AllOf(Contains("51"), Not(Contains("101"))));
+        choose("Previous");
+        EXPECT_EQ(lastSent("api/leaders")["offset"], "0");
+    }
 }
 
 TEST_F(Leaders, AFailedFirstPassOffersAWayBackAndAnotherTry) {

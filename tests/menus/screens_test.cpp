@@ -168,6 +168,7 @@ TEST_F(MenuScreens, BackButtonFindsItsTarget) {
          "webview"},
     };
     app().settings.game_config.layout_version = 1;
+    app().debug.debug_backtrack = true;
     for (const auto& test : cases) {
         open("settings");
         open(test.screen, test.params);
@@ -176,6 +177,10 @@ TEST_F(MenuScreens, BackButtonFindsItsTarget) {
         EXPECT_EQ(screen(), test.target);
         EXPECT_EQ(sees("Custom"), bool(test.params.backtrack_params));
     }
+    // The choice is told by the names it was made from.
+    EXPECT_THAT(console, HasSubstr("**Backtrack_debug**\n__page_name - help\nbacktracking_allowed - true\n"
+                                   "currently_backtracking - false\ncustom_specified - settings\n"
+                                   "default_backtrack - settings\npagedata_backtrack - mainpage\n"));
 }
 
 TEST_F(MenuScreens, RefreshFetchesThePlayerAndRebuilds) {
