@@ -35,13 +35,13 @@ void confirmPurchase(App& app, const CategoryRecord& category) {
 
 void addCategories(App& app, ListPage& list, const std::vector<CategoryRecord>& listed) {
     list.addPanel(59 * count(listed) + 6);
+    list.y -= 8;
     for (const CategoryRecord& category : listed) {
         const bool unlocked = is_unlocked(app, category);
         ActionItemOptions row =
             shop::categoryRow(category, unlocked, fmt::format("unlock for {} coins", category.cost));
         if (!unlocked) row.tap = [&app, category] { confirmPurchase(app, category); };
-        // 50 apart: each row lies over the empty foot of the one above.
-        list.addRow(category.name, row, 0);
+        list.addRow(category.name, row);
     }
 }
 

@@ -65,22 +65,18 @@ void confirmUnlock(App& app, const std::string& match_id, const CategoryRecord& 
         "Unlock", unlock, {.height = 130});
 }
 
-/// Rows 50 apart, the first 8 below the panel's top: each lies over the empty foot of the one above.
 void addChoices(App& app, ListPage& list, const Match& match) {
-    list.y += 8;
     for (const CategoryRecord& category : match.next_game_categories_unlocked)
-        list.addRow(category.name,
-                    {.icon = shop::starIcon(app),
-                     .tap = [&app, id = match.id, category] { user::createGame(app, id, category.id); }},
-                    0);
+        list.addRow(category.name, {.icon = shop::starIcon(app), .tap = [&app, id = match.id, category] {
+                                        user::createGame(app, id, category.id);
+                                    }});
     for (const CategoryRecord& category : match.next_game_categories_locked)
         list.addRow(category.name,
                     {.icon = "images/icons/lock.png",
                      .text_padding = 60,
                      .text_x_offset = -10,
                      .tag_line = fmt::format("{} coins to unlock category!", category.cost),
-                     .tap = [&app, id = match.id, category] { confirmUnlock(app, id, category); }},
-                    0);
+                     .tap = [&app, id = match.id, category] { confirmUnlock(app, id, category); }});
 }
 
 Ref<ButtonObject> moreButton(App& app, const std::string& match_id) {
