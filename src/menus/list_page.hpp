@@ -36,7 +36,8 @@ public:
     Ref<Group> addTab(const std::string& label, double width = 100);
     /// A panel with its top at the running y.
     Ref<Group> addPanel(double height);
-    /// A row `gap` below the running y, which becomes the row's y plus `step`.
+    /// A row `gap` below the running y, which becomes the row's y plus `step`. Rows are 60 high, so at
+    /// the default 58 apart they just clear each other; 50 apart, each would hide the foot of the last.
     Ref<Group> addRow(const std::string& label, const ActionItemOptions& options, double gap = 8,
                       double step = 50);
 
