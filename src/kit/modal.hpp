@@ -64,6 +64,9 @@ void ExtendModalTo(App& app, const Ref<ModalFrame>& frame, double y);
 
 /// Stashes the open form and clears `lock_close`; both come back when the modal registered next closes.
 void PrepareForModal(App& app);
+/// Hides the open modal whole until the modal registered next closes, for one that stands on the same
+/// place and would otherwise show its texts and its close cross through.
+void HideCoveredModal(App& app);
 /// Makes any group the open modal, over those that are open already. Harmless when it is that already.
 void RegisterModal(App& app, const Ref<Group>& modal);
 /// Whether any modal is open, or that one is: registered, and not yet on its way out.

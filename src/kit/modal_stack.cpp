@@ -13,6 +13,8 @@ struct Layer {
     std::optional<FormRegistry> stash;
     /// Its own `lock_close`, kept while another modal covers it.
     bool locked = false;
+    /// Hidden by the modal that covers it.
+    bool hidden = false;
 };
 
 struct ModalStack {
@@ -61,7 +63,8 @@ void uncover(App& app, const Layer* closed) {
     Registry& registry = app.globalRegistry;
     if (closed) registry.subForm = closed->stash;
     ShowForm(app);
-    if (const Layer* beneath = topOpenLayer(app)) {
+    if (Layer* beneath = topOpenLayer(app)) {
+        if (std::exchange(beneath->hidden, false)) beneath->modal->isVisible = true;
         registry.lock_close = beneath->locked;
         registry.subForm = beneath->stash;
     } else if (app.ops->ShrinkItems) {
@@ -159,6 +162,13 @@ void PrepareForModal(App& app) {
     }
     HideForm(app);
     registry.lock_close = false;
+}
+
+void HideCoveredModal(App& app) {
+    Layer* covered = topOpenLayer(app);
+    if (!covered) return;
+    covered->modal->isVisible = false;
+    covered->hidden = true;
 }
 
 } // namespace glyph::GameUtils

@@ -85,6 +85,8 @@ bool mayShow(App& app, PendingNotice::Operation operation, const std::optional<s
     if (!IsModalOpen(app)) return true;
     if (options.over_modal) {
         PrepareForModal(app);
+        // The box is see-through, and it would stand over the modal's title and close cross.
+        HideCoveredModal(app);
         return true;
     }
     _queueNotice(app, {.operation = operation, .message = *text, .params = options});

@@ -18,7 +18,7 @@ struct NoticeOptions {
     /// Of the entries with one id, only the first is queued.
     std::optional<std::string> pending_id;
     /// Shown over the open modal instead of being queued, for what the modal's own action has to say.
-    /// The modal's form is stashed until the notice closes.
+    /// The modal is hidden, and its form stashed, until the notice closes.
     bool over_modal = false;
 };
 

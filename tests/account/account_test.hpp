@@ -43,7 +43,8 @@ protected:
         network.forgetRequests();
     }
 
-    void openForm(const std::map<std::string, std::string>& fields, const std::string& label = "error") {
+    Ref<ModalFrame> openForm(const std::map<std::string, std::string>& fields,
+                             const std::string& label = "error") {
         GameUtils::KillAllModals(app());
         const auto frame = GameUtils::InitModal(app(), gameWidth(app()) / 1.3, 200);
         FormRegistry& form = registry().form.emplace();
@@ -54,6 +55,7 @@ protected:
         }
         form[label] = frame->insert(centerText(app(), "", centerX(app()), centerY(app()), 13));
         settle();
+        return frame;
     }
 
     /// The action's own parameters in its last request.

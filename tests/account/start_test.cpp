@@ -199,12 +199,14 @@ TEST_F(Start, TheLogInMessageReachesThePlayerWhateverTheOutcome) {
     network.answer(
         "api/user_login_email",
         {{"success", 0}, {"error", "Wrong password"}, {"data", {{"login_message", "Mind the gap"}}}});
-    openForm({{"email_login", "ada@example.invalid"}, {"password", "wrong"}});
+    const auto form = openForm({{"email_login", "ada@example.invalid"}, {"password", "wrong"}});
     user::login(app());
     settle();
     EXPECT_TRUE(sees("Mind the gap"));
+    EXPECT_FALSE(form->isVisible) << "nothing of the form shows through the notice";
     GameUtils::KillModal(app());
     settle();
+    EXPECT_TRUE(form->isVisible);
     EXPECT_EQ(formText(app(), "error"), "Wrong password") << "the form is whole again under the notice";
     EXPECT_TRUE(sees("Wrong password"));
 
